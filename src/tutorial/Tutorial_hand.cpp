@@ -1,0 +1,249 @@
+// Where the tutorial's hand goes: its fingertip on what the step points at, the glove on nothing
+// the player needs to read.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tutorial/Tutorial.h"
+#include "ui/picture.h"
+
+namespace corvanth {
+
+namespace {
+
+enum class Points { Right, Left, Up };
+
+Points Direction(const std::string& picture) {
+    if (picture == "Tutoriall.jpg") return Points::Left;
+    if (picture == "Tutorialu.jpg") return Points::Up;
+    return Points::Right;
+}
+
+struct Dot {
+    int x = 0, y = 0;
+};
+
+// The pixels the glove is drawn on, from the hand's top-left corner: those of its picture that
+// the see-through colour leaves; the picture's whole box when the file is missing.
+std::vector<Dot> Glove(const ui::Component& hand, const ui::Image* picture) {
+    std::vector<Dot> out;
+    const ui::Rect h = hand.ScreenRect();
+    const ui::Rect box = picture ? picture->ScreenRect() : h;
+    const auto decoded = picture ? ui::LoadPicture(picture->picture) : nullptr;
+    std::vector<uint8_t> rgba;
+    if (decoded && decoded->width > 0 && decoded->height > 0) rgba = ui::KeyedRgba(*decoded);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            const bool drawn =
+                rgba.empty() ||
+                rgba[(static_cast<size_t>(y * decoded->height / box.h) * decoded->width +
+                      x * decoded->width / box.w) *
+                         4 +
+                     3] != 0;
+            if (drawn) out.push_back({box.x - h.x + x, box.y - h.y + y});
+        }
+    return out;
+}
+
+// The glove's farthest pixel the way it points, taken at the middle of the finger's end.
+Dot Fingertip(const std::vector<Dot>& glove, Points way) {
+    auto reach = [way](const Dot& d) {
+        return way == Points::Right ? d.x : way == Points::Left ? -d.x : -d.y;
+    };
+    int most = 0, lo = 0, hi = 0;
+    bool any = false;
+    for (const Dot& d : glove) {
+        const int r = reach(d), along = way == Points::Up ? d.x : d.y;
+        if (!any || r > most) {
+            most = r;
+            lo = hi = along;
+            any = true;
+        } else if (r == most) {
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+        }
+    }
+    const int across = way == Points::Up ? -most : way == Points::Left ? -most : most;
+    return way == Points::Up ? Dot{(lo + hi) / 2, across} : Dot{across, (lo + hi) / 2};
+}
+
+bool Within(const ui::Component* c, const ui::Component& ancestor) {
+    for (; c; c = c->Parent())
+        if (c == &ancestor) return true;
+    return false;
+}
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+           a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Holds(const ui::Rect& outer, const ui::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// The picture the whole screen stands on.
+bool Background(const ui::Form& screen, const ui::Image& image) {
+    return Holds(image.ScreenRect(), {0, 0, screen.width, screen.height});
+}
+
+constexpr int kCaptionMargin = 2;
+
+struct KeepClear {
+    std::vector<ui::Rect> never;   // the step's panel and every caption
+    std::vector<ui::Rect> rather;  // pictures and the texts of list rows: covered only if need be
+};
+
+// What the hand must leave in sight. The target's own pictures and the picture it stands on
+// (a map cell on the map) it may lie on as it points, not the texts of a list's rows.
+KeepClear WhatToKeepClear(const ui::Form& screen, const ui::Component& target,
+                          const ui::Rect& pointed, const ui::Component& hand) {
+    KeepClear out;
+    const ui::Component* panel = screen.Find("TutorialPanel");
+    if (panel && panel->Showing()) out.never.push_back(panel->ScreenRect());
+    for (const auto& c : screen.Components()) {
+        if (!c->Showing() || Within(c.get(), hand) || (panel && Within(c.get(), *panel))) continue;
+        const ui::Rect r = ui::CaptionRect(*c);
+        // A caption touched by the hand reads as covered too.
+        if (r.w > 0)
+            out.never.push_back({r.x - kCaptionMargin, r.y - kCaptionMargin,
+                                 r.w + 2 * kCaptionMargin, r.h + 2 * kCaptionMargin});
+        // The target's own parts it may lie on, but for the other rows of a list it points into.
+        if (Within(c.get(), target) && !(c.get() == &target && c->kind() == ui::Kind::ListBox))
+            continue;
+        if (const auto* image = dynamic_cast<const ui::Image*>(c.get())) {
+            if (!image->picture.empty() && !Background(screen, *image) &&
+                !Holds(image->ScreenRect(), pointed))
+                out.rather.push_back(image->ScreenRect());
+        } else if (const auto* list = dynamic_cast<const ui::ListBox*>(c.get())) {
+            const ui::Rect box = list->ScreenRect();
+            const int ih = list->ItemHeight();
+            for (int row = list->topIndex, y = box.y + 2;
+                 row < static_cast<int>(list->items.size()) && y < box.y + box.h; ++row, y += ih) {
+                const std::string& text = list->items[static_cast<size_t>(row)];
+                const ui::Rect line{box.x + 4, y,
+                                    std::min(ui::TextWidth(text, list->font), box.w - 8),
+                                    std::min(ih, box.y + box.h - y)};
+                if (!text.empty()) out.rather.push_back(line);
+            }
+        }
+    }
+    return out;
+}
+
+// How many of the glove's pixels lie in the rectangle, the glove's top-left corner at `at`.
+int Covered(const std::vector<Dot>& glove, const ui::Rect& bounds, Dot at, const ui::Rect& r) {
+    if (!Overlap({at.x + bounds.x, at.y + bounds.y, bounds.w, bounds.h}, r)) return 0;
+    int n = 0;
+    for (const Dot& d : glove) n += r.Contains(at.x + d.x, at.y + d.y);
+    return n;
+}
+
+// What each screen's hand points at, for the hand to take its place again as it shows.
+// By the target's name, found again on the screen: a screen made anew (as every test does)
+// never meets a component of the one before it.
+struct Pointing {
+    std::string target;
+    int row = -1;
+};
+std::map<const ui::Form*, Pointing>& Pointings() {
+    static std::map<const ui::Form*, Pointing> pointings;
+    return pointings;
+}
+
+}  // namespace
+
+void TurnTutorialHand(ui::Component& hand) {
+    if (TutorialStep <= 0) return;
+    ui::Form& screen = hand.Owner();
+    const auto it = Pointings().find(&screen);
+    if (!hand.visible && it != Pointings().end())
+        if (const ui::Component* target = screen.Find(it->second.target))
+            PointTutorialHand(screen, *target, it->second.row);
+    hand.visible = !hand.visible;
+}
+
+void PointTutorialHand(ui::Form& screen, const ui::Component& target, int row) {
+    ui::Component* hand = screen.Find("TutorialHand");
+    if (!hand) return;
+    Pointings()[&screen] = {target.Name(), row};
+    const auto* picture = dynamic_cast<const ui::Image*>(screen.Find("TutorialHandPicture"));
+    ui::Rect t = target.ScreenRect();
+    if (const auto* list = dynamic_cast<const ui::ListBox*>(&target); list && row >= 0) {
+        const int shown = std::clamp(row - list->topIndex, 0, std::max(0, list->VisibleRows() - 1));
+        t = {t.x, t.y + 2 + shown * list->ItemHeight(), t.w, list->ItemHeight()};
+    }
+    const Points way = Direction(picture ? picture->picture : std::string());
+    const std::vector<Dot> glove = Glove(*hand, picture);
+    const Dot tip = Fingertip(glove, way);
+    ui::Rect bounds{hand->width, hand->height, 0, 0};
+    for (const Dot& d : glove) {
+        bounds.w = std::max(bounds.w, d.x + 1);
+        bounds.h = std::max(bounds.h, d.y + 1);
+        bounds.x = std::min(bounds.x, d.x);
+        bounds.y = std::min(bounds.y, d.y);
+    }
+    bounds.w -= bounds.x;
+    bounds.h -= bounds.y;
+    // The fingertip on the target's near edge, or farther in when the edge is crowded; along
+    // that edge within its ends.
+    const bool up = way == Points::Up;
+    const int depth = up ? t.h : t.w;
+    auto across = [&](int in) {
+        return way == Points::Right  ? t.x + in - tip.x
+               : way == Points::Left ? t.x + t.w - 1 - in - tip.x
+                                     : t.y + t.h - 1 - in - tip.y;
+    };
+    const int start = up ? t.x : t.y, length = up ? t.w : t.h;
+    const int margin = std::min(2, (length - 1) / 2);
+    const int from = start + margin - (up ? tip.x : tip.y);
+    const int to = start + length - 1 - margin - (up ? tip.x : tip.y);
+    auto at = [&](int in, int along) {
+        return up ? Dot{along, across(in)} : Dot{across(in), along};
+    };
+    // A hand may reach in from the screen's edge, as long as its fingertip and most of the
+    // glove show.
+    const auto onScreen = [&](Dot a) {
+        const auto shown = [](int from, int length, int limit) {
+            return std::min(from + length, limit) - std::max(from, 0) >= length * 2 / 3;
+        };
+        return shown(a.x + bounds.x, bounds.w, screen.width) &&
+               shown(a.y + bounds.y, bounds.h, screen.height) &&
+               ui::Rect{0, 0, screen.width, screen.height}.Contains(a.x + tip.x, a.y + tip.y);
+    };
+    // The first spot, from the edge inward and from the middle outward, that covers no caption
+    // nor anything else; failing that the one that covers least, the middle of the edge when
+    // every spot covers a caption.
+    const KeepClear keep = WhatToKeepClear(screen, target, t, *hand);
+    const int middle = (from + to) / 2;
+    Dot chosen = at(0, middle);
+    int least = -1;
+    for (int in = 0; in < depth && least != 0; ++in)
+        for (int offset = 0; offset <= std::max(0, to - middle) && least != 0; ++offset)
+            for (int along : {middle - offset, middle + offset}) {
+                const Dot a = at(in, along);
+                if (along < from || along > to || !onScreen(a) ||
+                    std::any_of(keep.never.begin(), keep.never.end(), [&](const ui::Rect& r) {
+                        return Covered(glove, bounds, a, r) > 0;
+                    }))
+                    continue;
+                int covered = 0;
+                for (const ui::Rect& r : keep.rather) covered += Covered(glove, bounds, a, r);
+                if (least < 0 || covered < least) {
+                    least = covered;
+                    chosen = a;
+                }
+                if (least == 0) break;
+            }
+    // With no spot at all, the glove stays on its screen at least.
+    hand->left = least >= 0 ? chosen.x
+                            : std::clamp(chosen.x, -bounds.x,
+                                         std::max(-bounds.x, screen.width - bounds.x - bounds.w));
+    hand->top = least >= 0 ? chosen.y
+                           : std::clamp(chosen.y, -bounds.y,
+                                        std::max(-bounds.y, screen.height - bounds.y - bounds.h));
+}
+
+}  // namespace corvanth
