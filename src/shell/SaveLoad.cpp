@@ -98,12 +98,12 @@ bool SaveSlotDescriptions() {
     return false;
 }
 
-// Every "Save" and "Load" asks the disk first: a game put in a slot while the screen is open is
-// asked about before it is saved over, and a slot's buttons follow what is there.
+// Every "Save" and "Load" asks the disk first: a game put in a slot while the screen is open, or
+// half of one, is asked about before it is saved over, and a slot's buttons follow what is there.
 void TForm37::SaveInto(int slot) {
     PlayButtonSound();
     RefreshSaveLoadButtons();
-    const bool used = LoadButton(slot)->enabled;
+    const bool used = SlotHoldsAnyFile(slot);
     Message3Result = 1;
     if (used && !AskYesNo(kAskSave)) return;
     if (used) PlayButtonSoundAgain();

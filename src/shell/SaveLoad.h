@@ -67,6 +67,9 @@ bool ReadSavedGame(int slot);
 // Whether the slot holds a game: its two files there whole, of whichever spellings of their
 // names (an empty or cut one is none). The pair found is the one loaded and saved over.
 bool SlotHoldsGame(int slot);
+// Whether any file of the slot lies there, of any spelling, whole or not: a game copied in half
+// may be all that is left of it, so a save asks before it replaces it.
+bool SlotHoldsAnyFile(int slot);
 // Finishes or undoes a save a kill interrupted, so the slot holds one whole game; false when a
 // finished save could not be put in place yet (the slot still reads as the new game).
 bool RecoverSlot(int slot);

@@ -265,6 +265,12 @@ bool SlotHoldsGame(int slot) {
     return RecoveredSlotFiles(slot).whole;
 }
 
+bool SlotHoldsAnyFile(int slot) {
+    RecoverSlot(slot);
+    return !ui::FindFileSpellings(SlotFileName(slot, false)).empty() ||
+           !ui::FindFileSpellings(SlotFileName(slot, true)).empty();
+}
+
 std::string EncodeSlotDescriptions(const GameState& g) {
     std::string out(kSaveSlots * kTextRecordBytes, '\0');
     for (int slot = 1; slot <= kSaveSlots; ++slot)

@@ -3,11 +3,13 @@
 #include "shell/SaveLoad.h"
 
 #include <signal.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "shell_fixture.h"
 #include "state/UMessage1.h"
@@ -42,6 +45,17 @@ int32_t IntAt(const std::string& bytes, size_t at) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
     return static_cast<int32_t>(v);
+}
+
+// The names of the slots' files in the folder, in order: no file put beside them, none taken.
+std::vector<std::string> SlotFilesHere() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        if (const std::string name = entry.path().filename().string();
+            name.size() == 14 && strncasecmp(name.c_str(), "savegame0", 9) == 0)
+            names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class SavedGames : public test::ShellTest {
@@ -334,6 +348,46 @@ TEST_F(SavedGames, TheScreenAsksTheDiskAtEverySaveAndLoad) {
         .Click("TMessage1", "SpeedButton3")
         .Click("TForm37", "SpeedButton11");
     Form37->ShowModal();
+}
+
+// A slot with half a game in it, as a copy that failed leaves it, is asked about before a save
+// replaces it: its whole file may be all that is left of that game. "No" keeps every byte.
+TEST_F(SavedGames, AHalfCopiedSlotIsAskedAboutBeforeItIsSavedOver) {
+    StartGame(40, "Half");
+    const SaveImage half = EncodeSave(G());
+    const std::string cutInts = half.ints.substr(0, kSaveIntBytes / 2);
+    const std::string cutTexts = half.texts.substr(0, kSaveTextBytes - 1);
+    // The integer file whole beside a text file missing, empty or cut; the text file whole beside
+    // an integer file cut, or missing with the text file in the letters of its copier.
+    const std::vector<std::pair<std::string, std::string>> kept[] = {
+        {{"Savegame01.int", half.ints}},
+        {{"Savegame02.int", half.ints}, {"Savegame02.str", ""}},
+        {{"Savegame03.int", half.ints}, {"Savegame03.str", cutTexts}},
+        {{"Savegame04.int", cutInts}, {"Savegame04.str", half.texts}},
+        {{"SAVEGAME05.STR", half.texts}},
+    };
+    for (const auto& files : kept)
+        for (const auto& [name, bytes] : files) Put(name, bytes);
+    StartGame(50, "Ada");
+    RefreshSaveLoadForm();
+    player().Do("TForm37", [](ui::Form&) {
+        for (int slot = 1; slot <= kSaveSlots; ++slot)
+            EXPECT_FALSE(Form37->LoadButton(slot)->enabled) << slot;
+    });
+    for (const char* save :
+         {"SpeedButton1", "SpeedButton3", "SpeedButton5", "SpeedButton7", "SpeedButton9"})
+        player().Click("TForm37", save).Click("TMessage3", "SpeedButton2");
+    player().Click("TForm37", "SpeedButton11");
+    const std::vector<std::string> before = SlotFilesHere();
+    Form37->ShowModal();
+    EXPECT_EQ(player().TimesSeen("TMessage3"), 5);
+    EXPECT_EQ(player().LastSeen("TMessage3")->Text("Label1"),
+              "Do you really want to SAVE the game in this slot (any saved games in this slot are "
+              "lost)?");
+    EXPECT_EQ(player().TimesSeen("TMessage1"), 0);
+    for (const auto& files : kept)
+        for (const auto& [name, bytes] : files) EXPECT_EQ(Bytes(name), bytes) << name;
+    EXPECT_EQ(SlotFilesHere(), before);
 }
 
 // Escape and the window's close button leave as "Back" does: what was typed is kept.
