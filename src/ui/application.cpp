@@ -203,6 +203,16 @@ ComboBox* Application::OpenList(const Form& form) {
     return nullptr;
 }
 
+namespace {
+
+bool MouseGoesThrough(const Component& c) {
+    for (const Component* p = &c; p; p = p->Parent())
+        if (p->mouseThrough) return true;
+    return false;
+}
+
+}  // namespace
+
 Component* Application::HitTest(Form& form, int x, int y) const {
     const int fx = x - form.OriginX(), fy = y - form.OriginY();
     if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy)) return list;
@@ -212,7 +222,7 @@ Component* Application::HitTest(Form& form, int x, int y) const {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Component* c = it->get();
         if (c->kind() == Kind::Timer || c->kind() == Kind::MediaPlayer || !c->Showing()) continue;
-        if (!c->ScreenRect().Contains(fx, fy)) continue;
+        if (!c->ScreenRect().Contains(fx, fy) || MouseGoesThrough(*c)) continue;
         if (!decoration && c->Decorative()) {
             // A frame or picture over a text box lets the text box have the mouse.
             decoration = c;

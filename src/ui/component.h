@@ -92,6 +92,9 @@ class Component {
     // Drawn only while its screen is on top: a pointer for the screen the player works in, which
     // must not show around a smaller screen above it.
     bool topOnly = false;
+    // Never under the mouse, nor are its children: a press, the wheel or the pointer on it reaches
+    // what lies below as if it were not there. For a pointer drawn over the control it points at.
+    bool mouseThrough = false;
     std::string caption;
     // A short text shown beside the pointer when it rests on the component ("" for none).
     std::string hint;

@@ -96,6 +96,17 @@ class Tutorial : public test::ShellTest {
             });
         return player();
     }
+    // The step's control clicked where the shown hand's glove lies over it, as a newcomer who
+    // aims at the finger clicks; or `control`, where the hand moved on to it.
+    ui::ScriptedPlayer& ClickTheHand(int step, const char* control = nullptr) {
+        return player().Do(TutorialRow(step)->screen, [step, control](ui::Form& f) {
+            if (control) {
+                test::ClickOnTheGlove(step, *f.Find(control));
+            } else {
+                test::ClickOnTheGlove(step);
+            }
+        });
+    }
 };
 
 int Price(int location) {
@@ -145,9 +156,14 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
     test::UseAnsweringBackend answering;
     int turnBought = 0, moneyBefore = 0;
     player().Click("TForm1", "SpeedButton13");
-    CheckStep(1).Click("TForm1", "SpeedButton1");
-    CheckStep(2, {"Label3", "Image4", "Label4"}).Type("TForm4", "Edit1", "Ada Quill");
-    CheckStep(3, {"Label3", "Image4", "Label4"}).Click("TForm4", "SpeedButton4");
+    // Each step's control is clicked where the hand's glove lies over it: the hand takes no click.
+    CheckStep(1);
+    ClickTheHand(1);
+    CheckStep(2, {"Label3", "Image4", "Label4"});
+    ClickTheHand(2).Do("TForm4", [](ui::Form& f) { EXPECT_EQ(f.focused, Form4->Edit1); });
+    player().Type("TForm4", "Edit1", "Ada Quill");
+    CheckStep(3, {"Label3", "Image4", "Label4"});
+    ClickTheHand(3);
     // The opening story is read through by the answering player.
     CheckStep(4, {"Image23", "ProgressBar1", "ProgressBar2"})
         .Do("TForm2",
@@ -171,50 +187,46 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
                 EXPECT_FALSE(Form2->Find("TutorialRingReputation")->visible);
             })
         .Click("TForm2", "SpeedButton18");
-    CheckStep(6, {"Panel3"}).Click("TForm2", "SpeedButton11");
-    CheckStep(7, {"ListBox1"}).SelectRow("TForm2", "ListBox1", 2);
-    CheckStep(8, {"ListBox1", "SpinEdit1", "UpDown1"})
-        .Type("TForm2", "SpinEdit1", "5")
-        .Click("TForm2", "SpeedButton7");
-    CheckStep(9, {"ListBox1", "Image23", "Panel1"})
-        .Do("TForm2",
-            [&](ui::Form&) {
-                EXPECT_EQ(G().LastPricePaid[3], 30);
-                turnBought = G().TurnNumber;
-            })
-        .Click("TForm2", "PlanetD2")
-        .Click("TForm2", "SpeedButton5");
-    CheckStep(10, {"ListBox1"})
-        .Do("TForm2",
-            [&](ui::Form&) {
-                EXPECT_EQ(FleetLocation(), 4);
-                // Base 50: a day's drift moves a price by at most 50 x 19 / 100 = 9.
-                const int days = G().TurnNumber - turnBought;
-                EXPECT_GE(days, 1);
-                EXPECT_LE(std::abs(Price(1) - 30), 9 * days);
-                EXPECT_LE(std::abs(Price(4) - 80), 9 * days);
-                EXPECT_GT(Price(4), 30);
-                moneyBefore = Captain()[Player::Money];
-            })
-        .Click("TForm2", "SpeedButton9");
+    CheckStep(6, {"Panel3"});
+    ClickTheHand(6);
+    CheckStep(7, {"ListBox1"});
+    ClickTheHand(7);
+    CheckStep(8, {"ListBox1", "SpinEdit1", "UpDown1"}).Type("TForm2", "SpinEdit1", "5");
+    ClickTheHand(8);
+    CheckStep(9, {"ListBox1", "Image23", "Panel1"}).Do("TForm2", [&](ui::Form&) {
+        EXPECT_EQ(G().LastPricePaid[3], 30);
+        turnBought = G().TurnNumber;
+    });
+    ClickTheHand(9).Click("TForm2", "SpeedButton5");
+    CheckStep(10, {"ListBox1"}).Do("TForm2", [&](ui::Form&) {
+        EXPECT_EQ(FleetLocation(), 4);
+        // Base 50: a day's drift moves a price by at most 50 x 19 / 100 = 9.
+        const int days = G().TurnNumber - turnBought;
+        EXPECT_GE(days, 1);
+        EXPECT_LE(std::abs(Price(1) - 30), 9 * days);
+        EXPECT_LE(std::abs(Price(4) - 80), 9 * days);
+        EXPECT_GT(Price(4), 30);
+        moneyBefore = Captain()[Player::Money];
+    });
+    ClickTheHand(10);
     // The prices just compared stay in sight.
-    CheckStep(11, {"ListBox1"})
-        .Do("TForm2",
-            [&](ui::Form&) {
-                EXPECT_EQ(G().Cargo[3], 0);
-                EXPECT_GT(Captain()[Player::Money], moneyBefore + 5 * 30);
-            })
-        .Click("TForm2", "SpeedButton10");
-    CheckStep(12).Click("TForm2", "SpeedButton2");
-    CheckStep(13).Click("TForm3", "SpeedButton2");
-    CheckStep(14).Click("TForm9", "SpeedButton5");
-    CheckStep(15).Click("TForm3", "SpeedButton3");
+    CheckStep(11, {"ListBox1"}).Do("TForm2", [&](ui::Form&) {
+        EXPECT_EQ(G().Cargo[3], 0);
+        EXPECT_GT(Captain()[Player::Money], moneyBefore + 5 * 30);
+    });
+    ClickTheHand(11);
+    for (int step = 12; step <= 15; ++step) {
+        CheckStep(step);
+        ClickTheHand(step);
+    }
     CheckStep(16,
-              {"ListBox1", "Label5", "Label6", "Label7", "Label12", "Memo1", "Label3", "Label20"})
-        .Click("TForm17", "SpeedButton2");
-    CheckStep(17).Click("TForm3", "SpeedButton5");
+              {"ListBox1", "Label5", "Label6", "Label7", "Label12", "Memo1", "Label3", "Label20"});
+    ClickTheHand(16);
+    CheckStep(17);
+    ClickTheHand(17);
     // The slot list speaks through its rows: the panel may lie on its empty end.
-    CheckStep(18, {"ListBox2"}).SelectRow("TForm18", "ListBox1", 1);
+    CheckStep(18, {"ListBox2"});
+    ClickTheHand(18);
     CheckStep(19, {"ListBox2", "OfferPanel"}).Do("TForm18", [](ui::Form& f) {
         const auto& rows = Form18->ListBox2->items;
         const auto brute = std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
@@ -227,12 +239,13 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         ExpectStepPlaced(19, {"ListBox2", "OfferPanel"}, false);
         ExpectHandOn(19, *Form18->SpeedButton3);
     });
-    player().Click("TForm18", "SpeedButton3");
-    CheckStep(20, {"ListBox2"})
-        .Do("TForm18",
-            [](ui::Form&) { EXPECT_EQ(G().ShipEquipment[1][1][2][Slot::EquipmentId], 27); })
-        .Click("TForm18", "SpeedButton6");
-    CheckStep(21).Click("TForm3", "SpeedButton7");
+    ClickTheHand(19, "SpeedButton3");
+    CheckStep(20, {"ListBox2"}).Do("TForm18", [](ui::Form&) {
+        EXPECT_EQ(G().ShipEquipment[1][1][2][Slot::EquipmentId], 27);
+    });
+    ClickTheHand(20);
+    CheckStep(21);
+    ClickTheHand(21);
     CheckStep(22).Do("TForm27", [](ui::Form&) {
         // War both ways, and offer 4 the tutorial's ambush, whole.
         EXPECT_TRUE(AtWar(1, 2));
@@ -248,7 +261,7 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         EXPECT_LE(offer[Mission::Reward], 6147);
         EXPECT_EQ(offer[Mission::Reward] % 3, 0);
     });
-    player().Click("TForm27", "SpeedButton4");
+    ClickTheHand(22);
     CheckStep(23, {"Shape2"})
         .Do("TForm8",
             [](ui::Form&) {
@@ -259,8 +272,10 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         .SelectRow("TForm8", "ListBox1", 0)
         .Click("TForm8", "SpeedButton1")
         .Do("TForm8", [](ui::Form&) { EXPECT_EQ(CaptainMission()[Mission::Status], 0); });
-    CheckStep(23, {"Shape2"}).SelectRow("TForm8", "ListBox1", 3);
-    CheckStep(24, {"Shape2"}).Click("TForm8", "SpeedButton1");
+    CheckStep(23, {"Shape2"});
+    ClickTheHand(23);
+    CheckStep(24, {"Shape2"});
+    ClickTheHand(24);
     // "Mission accepted." stands over the mission screen, the planet screen with step 26 under
     // both: its hand, shown by a tick, is drawn only once the planet screen is on top again.
     player().Wait("TMessage1", 500).Do("TMessage1", [](ui::Form& f) {
@@ -283,41 +298,42 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
     });
     player().Click("TMessage1", "SpeedButton3");
     // Step 25 is passed over: the governor's office closes itself behind the mission screen.
-    CheckStep(26)
-        .Do("TForm3",
-            [](ui::Form&) {
-                EXPECT_EQ(CaptainMission()[Mission::Kind], MissionKind::Ambush);
-                EXPECT_EQ(Form27->tutorial.TutorialHeadline->caption, "Step 22: Governor");
-                EXPECT_FALSE(Form27->Visible());
-            })
-        .Click("TForm3", "SpeedButton4");
-    CheckStep(27, {"Image23"}).Click("TForm2", "SpeedButton6");
-    CheckStep(28, {"Image23", "MissionBox1"})
-        .Click("TForm2", "PlanetG1")
-        .Click("TForm2", "SpeedButton5");
-    CheckStep(29)
-        .Click("TForm20", "SpeedButton1")
-        .Click("TForm20", "SpeedButton1")
-        .Click("TForm20", "SpeedButton1");
-    CheckStep(30, {"RadarBack", "RangePanel"}).Click("TForm14", "SpeedButton6");
-    // Fire and ECM, each with the entry the lesson asks for, the hand following the choice.
-    // The radar with both ships' dots stays in sight through the battle.
-    auto choose = [this](int entry, std::vector<std::string> explained) {
-        player().SelectRow("TForm14", "ComboBox1", entry - 1).Do("TForm14", [explained](ui::Form&) {
-            ExpectHandOn(TutorialStep, *Form14->SpeedButton4);
-            ExpectStepPlaced(TutorialStep, explained, false);
-        });
-        return player().Click("TForm14", "SpeedButton4");
+    CheckStep(26).Do("TForm3", [](ui::Form&) {
+        EXPECT_EQ(CaptainMission()[Mission::Kind], MissionKind::Ambush);
+        EXPECT_EQ(Form27->tutorial.TutorialHeadline->caption, "Step 22: Governor");
+        EXPECT_FALSE(Form27->Visible());
+    });
+    ClickTheHand(26);
+    CheckStep(27, {"Image23"});
+    ClickTheHand(27);
+    CheckStep(28, {"Image23", "MissionBox1"});
+    ClickTheHand(28).Click("TForm2", "SpeedButton5");
+    CheckStep(29);
+    ClickTheHand(29).Click("TForm20", "SpeedButton1").Click("TForm20", "SpeedButton1");
+    CheckStep(30, {"RadarBack", "RangePanel"});
+    ClickTheHand(30);
+    // Fire and ECM, each with the entry the lesson asks for: the box's list opened by a click on
+    // the glove, which lies on its drop arrow, and the hand following the choice. The radar with
+    // both ships' dots stays in sight through the battle.
+    auto choose = [this](int step, int entry, std::vector<std::string> explained) {
+        ClickTheHand(step)
+            .SelectRow("TForm14", "ComboBox1", entry - 1)
+            .Do("TForm14", [step, explained](ui::Form&) {
+                ExpectHandOn(step, *Form14->SpeedButton4);
+                ExpectStepPlaced(step, explained, false);
+            });
+        return ClickTheHand(step, "SpeedButton4");
     };
     CheckStep(31, {"RadarBack"});
-    choose(2, {"RadarBack"});
-    CheckStep(32, {"RadarBack", "Shape4"}).Click("TForm14", "SpeedButton5");
+    choose(31, 2, {"RadarBack"});
+    CheckStep(32, {"RadarBack", "Shape4"});
+    ClickTheHand(32);
     CheckStep(33, {"RadarBack", "Shape4", "ComboBox1"}).Do("TForm14", [](ui::Form&) {
         EXPECT_EQ(G().CombatRange, 2);
     });
-    choose(2, {"RadarBack", "Shape4", "ComboBox1"});
+    choose(33, 2, {"RadarBack", "Shape4", "ComboBox1"});
     CheckStep(34, {"RadarBack", "ComboBox1"});
-    choose(1, {"RadarBack", "ComboBox1"});
+    choose(34, 1, {"RadarBack", "ComboBox1"});
     // From here the answering player fights the battle out, and wins it: the enemy destroyed,
     // the ambush reported done.
     CheckStep(35, {"RadarBack"});
@@ -329,9 +345,10 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
                 EXPECT_EQ(f.Find("Label1")->caption, "Mission successful");
             })
         .Click("TForm46", "SpeedButton1");
-    CheckStep(36, {"ProgressBar1", "ProgressBar2"}).Click("TForm2", "SpeedButton12");
-    CheckStep(37, {"UniformGroup", "Image2", "ProgressBar1", "ProgressBar2"})
-        .Click("TForm28", "SpeedButton4")
+    CheckStep(36, {"ProgressBar1", "ProgressBar2"});
+    ClickTheHand(36);
+    CheckStep(37, {"UniformGroup", "Image2", "ProgressBar1", "ProgressBar2"});
+    ClickTheHand(37)
         .Do("TMessage1",
             [](ui::Form& f) {
                 EXPECT_EQ(f.Find("Label1")->caption,

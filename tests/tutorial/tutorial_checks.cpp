@@ -13,6 +13,7 @@
 #include "state/tables.h"
 #include "tutorial/Tutorial.h"
 #include "ui/application.h"
+#include "ui/headless.h"
 #include "ui/render.h"
 
 namespace corvanth::test {
@@ -352,6 +353,35 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained, bool 
             EXPECT_FALSE(other.Find(part) && other.Find(part)->visible)
                 << "step " << step << ": " << cls << "." << part;
     }
+}
+
+namespace {
+
+void ClickOnTheGlove(ui::Form& f, int step, ui::Component& control, const ui::Rect& pointed) {
+    ui::Component& hand = *f.Find("TutorialHand");
+    if (!hand.visible) dynamic_cast<ui::Timer&>(*f.Find("TutorialTimer")).OnTimer();
+    ASSERT_TRUE(hand.visible) << "step " << step;
+    std::vector<Pixel> over;
+    for (const Pixel& p : GlovePixels(hand))
+        if (pointed.Contains(p.x, p.y)) over.push_back(p);
+    ASSERT_FALSE(over.empty()) << "step " << step << ": no glove over " << control.Name();
+    // Midway along the glove's part over the control: the finger, not only its tip.
+    const Pixel at = over[over.size() / 2];
+    const ui::Rect r = control.ScreenRect();
+    ui::ClickThrough(f, control, at.x - r.x, at.y - r.y);
+}
+
+}  // namespace
+
+void ClickOnTheGlove(int step) {
+    const TutorialStepRow& row = *TutorialRow(step);
+    auto& control = const_cast<ui::Component&>(*AskedFor(step));
+    ClickOnTheGlove(*ui::App().FindForm(row.screen), step, control,
+                    PointedAt(control, row.targetRow));
+}
+
+void ClickOnTheGlove(int step, ui::Component& control) {
+    ClickOnTheGlove(control.Owner(), step, control, control.ScreenRect());
 }
 
 void ExpectHandOn(int step, const ui::Component& target) {

@@ -66,6 +66,12 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained = {},
 // screen, the fingertip inside the target, the glove on no other control, caption, picture or
 // row.
 void ExpectHandOn(int step, const ui::Component& target);
+// A click where the glove of the shown hand lies over what the step asks for (in a list, the row
+// to pick), or over `control` where the hand has moved on to it: through the hit test, as the
+// mouse of a player who aims at the finger goes. A hidden hand is shown first by its timer's tick,
+// which places it as the step does.
+void ClickOnTheGlove(int step);
+void ClickOnTheGlove(int step, ui::Component& control);
 // The step's screen drawn to build/screens/tutorial/ (with the stack below it when there is one);
 // with `withHand`, the hand drawn as a hand: see-through corners, a glove on part of its square.
 void ExpectDrawn(ui::Form& f, int step, bool withHand);

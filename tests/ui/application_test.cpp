@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/game_test.h"
@@ -292,6 +294,61 @@ TEST_F(ModalTest, TypingAndListClicks) {
     EXPECT_EQ(p.a->ListBox1->ItemIndex(), -1);
     p.a->Edit1->OnChange = nullptr;
     p.a->ListBox1->OnClick = nullptr;
+}
+
+// A pointer drawn over a control never takes the mouse: the press, the wheel and the pointer's
+// rest reach the button, edit, list or drop-down list below it. Any other frame laid over a
+// control keeps the mouse from it.
+TEST_F(ModalTest, APointerOverAControlLeavesItTheMouse) {
+    Component& hand = *p.a->Find("Hand");
+    Component& cover = *p.a->Find("Cover");
+    auto* combo = static_cast<ComboBox*>(p.a->Find("ComboBox1"));
+    const std::vector<std::string> rows = p.a->ListBox1->items;
+    p.a->ListBox1->items.assign(20, "row");
+    int opened = 0;
+    p.a->onOpen = [&] { ++opened; };
+    player()
+        .Do("TProbeA",
+            [&](Form& f) {
+                hand.visible = true;
+                // The hand's picture from (left + 2, top + 2), 40 x 40; the point 20 in lies on it.
+                auto over = [&](int left, int top) {
+                    hand.left = left;
+                    hand.top = top;
+                    return std::pair{f.OriginX() + left + 22, f.OriginY() + top + 22};
+                };
+                auto [x, y] = over(40, 10);  // Button1: 20..120 x 20..50
+                EXPECT_EQ(App().HitTest(f, x, y), p.a->Button1);
+                App().MouseDown(x, y, 1);
+                App().MouseUp(x, y);
+                EXPECT_EQ(opened, 1);
+                std::tie(x, y) = over(40, 60);  // Edit1: 20..220 x 70..94
+                App().MouseDown(x, y, 1);
+                App().MouseUp(x, y);
+                EXPECT_EQ(f.focused, p.a->Edit1);
+                std::tie(x, y) = over(40, 120);  // ListBox1: 20..220 x 110..230
+                App().MouseWheel(x, y, -1);
+                EXPECT_GT(p.a->ListBox1->topIndex, 0);
+                std::tie(x, y) = over(330, 50);  // ComboBox1's arrow: 240..380 x 60..84
+                App().MouseDown(x, y, 1);
+                App().MouseUp(x, y);
+                EXPECT_TRUE(combo->Dropped());
+                combo->CloseList();
+                hand.visible = false;
+                // A plain frame over the button keeps it from the mouse.
+                cover.visible = true;
+                cover.left = 40;
+                cover.top = 10;
+                EXPECT_EQ(App().HitTest(f, x = f.OriginX() + 62, y = f.OriginY() + 32), &cover);
+                App().MouseDown(x, y, 1);
+                App().MouseUp(x, y);
+                EXPECT_EQ(opened, 1);
+                cover.visible = false;
+            })
+        .Click("TProbeA", "Button2");
+    p.a->ShowModal();
+    p.a->ListBox1->items = rows;
+    p.a->ListBox1->topIndex = 0;
 }
 
 // An open drop-down list lies over everything else on its screen: its rows take the press, the
