@@ -186,18 +186,24 @@ FoughtFromSlot FightFromSlot(bool flee, uint32_t seed) {
     return result;
 }
 
-TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedPresent) {
-    // A slot of a running game whose fleet holds a second ship marked present, beside ship 1
-    // with a hull of 1 (no shield generator: a battle leaves it at its base) and one life point.
-    test::StartNewGame(FactionId::Federation, "Twin");
-    GameState& g = G();
-    g.Ships[1][2] = g.Ships[1][1];
+// Ship 1 with a hull of 1 (no shield generator: a battle leaves it at its base) and the captain
+// with one life point.
+void FallAtTheFirstHit(GameState& g) {
     g.Ships[1][1][Ship::BaseStrength] = 1;
     for (int s = Slot::First; s <= Slot::Last; ++s)
         if (EquipmentType(g.ShipEquipment[1][1][s][Slot::EquipmentId])[Equipment::Kind] ==
             EquipmentKind::ShieldGenerator)
             g.ShipEquipment[1][1][s].fill(0);
     g.Players[1][Player::LifePoints] = 1;
+}
+
+TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedPresent) {
+    // A slot of a running game whose fleet holds a second ship marked present, beside ship 1
+    // that falls at the first hit.
+    test::StartNewGame(FactionId::Federation, "Twin");
+    GameState& g = G();
+    g.Ships[1][2] = g.Ships[1][1];
+    FallAtTheFirstHit(g);
     const FoughtFromSlot fight = FightFromSlot(false, 7);
     ASSERT_TRUE(fight.loaded);
     EXPECT_EQ(fight.error, "");
@@ -215,8 +221,8 @@ TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedP
 TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMadeThem) {
     // A slot whose every gun, missile, torpedo and mine deals -100.000.000, the guns hitting at
     // every draw: each enemy hit would add 100.000.000 to a hull until it ran past 32 bits, and
-    // no fight could be lost. Ship 1 has a hull of 1, no shield generator and one life point, and
-    // its captain ends his turns until it falls.
+    // no fight could be lost. Ship 1 falls at the first hit, and its captain ends his turns until
+    // it does.
     test::StartNewGame(FactionId::Federation, "Healed");
     GameState& g = G();
     const auto equipment = g.EquipmentTypes;
@@ -231,12 +237,7 @@ TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMade
                                EquipmentKind::Supermine})
             if (kind == projectile) item[Equipment::ProjectileDamage] = -100000000;
     }
-    g.Ships[1][1][Ship::BaseStrength] = 1;
-    for (int s = Slot::First; s <= Slot::Last; ++s)
-        if (EquipmentType(g.ShipEquipment[1][1][s][Slot::EquipmentId])[Equipment::Kind] ==
-            EquipmentKind::ShieldGenerator)
-            g.ShipEquipment[1][1][s].fill(0);
-    g.Players[1][Player::LifePoints] = 1;
+    FallAtTheFirstHit(g);
     const FoughtFromSlot fight = FightFromSlot(false, 7);
     ASSERT_TRUE(fight.loaded);
     // The catalogue loaded is the rules' own: the first hit took the hull, and the death screen
