@@ -338,9 +338,11 @@ TEST_F(ExtremeSlots, NoSaleOrRewardOfAHandMadeSlotTakesMoneyAway) {
 class WrittenSlots : public ExtremeSlots {};
 
 // A slot is loaded as the rules made it, bit for bit: encoded again after the load it is the same.
-// Loaded over the running game, as the planet screen loads.
+// Loaded over the running game, as the planet screen loads, and with no draw of the generator.
 void ExpectLoadedBitForBit(const SaveImage& image) {
+    const uint32_t seed = Rng().Seed();
     ASSERT_TRUE(ReplaceGameFrom(image.ints, image.texts));
+    EXPECT_EQ(Rng().Seed(), seed);
     const SaveImage again = EncodeSave(G());
     EXPECT_EQ(again.texts, image.texts);
     const auto [at, _] = std::mismatch(image.ints.begin(), image.ints.end(), again.ints.begin());
