@@ -7,6 +7,7 @@
 #include "state/UMessage1.h"
 #include "state/random.h"
 #include "state/reputation.h"
+#include "state/saturate.h"
 #include "state/tables.h"
 #include "state/variables.h"
 
@@ -47,7 +48,8 @@ void AwardShipKill(int sizeClass, int faction) {
 }
 
 int ContrabandScanChance() {
-    int chance = kScanChance;
+    // In 64 bits: twenty bays of a catalogue made by hand could take it past 32.
+    int64_t chance = kScanChance;
     for (int s = Slot::First; s <= Slot::Last; ++s) {
         const GameRecord& slot = PlayerShipSlot(s);
         if (slot[Slot::Used] <= 0) continue;
@@ -57,7 +59,7 @@ int ContrabandScanChance() {
     }
     if (CaptainFaction() == FactionId::Syndicate) chance += chance / 4;
     if (CaptainFaction() == FactionId::Coalition) chance -= chance / 4;
-    return chance;
+    return SaturateInt32(chance);
 }
 
 bool ScanForContraband(int faction) {

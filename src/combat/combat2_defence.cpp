@@ -81,7 +81,7 @@ void DropMine(int fleet, int ship, bool player) {
     const int kind = EquipmentType(id)[Equipment::Kind];
     if (kind != EquipmentKind::Mine && kind != EquipmentKind::Supermine) return;
     // Laying a mine costs its AP but leaves the slot's loaded flag alone.
-    rec[Ship::ActionPointsLeft] -= EquipmentType(id)[Equipment::ActionPoints];
+    Reduce(rec[Ship::ActionPointsLeft], EquipmentType(id)[Equipment::ActionPoints]);
     if (player) ShowCombatAP();
     const bool mine = kind == EquipmentKind::Mine;
     ++rec[mine ? Ship::MinesDeployed : Ship::SuperminesDeployed];
@@ -251,7 +251,7 @@ void EnemyBoardingAttempt() {
     const int cost = EquipmentType(
         SelectedSlot(0, g.EnemyFiringShip)[Slot::EquipmentId])[Equipment::ActionPoints];
     if (foe[Ship::ActionPointsLeft] <= cost) return;
-    foe[Ship::ActionPointsLeft] -= cost;
+    Reduce(foe[Ship::ActionPointsLeft], cost);
     const int ownRating = CrewRating(own, kAbilityCloseCombat);
     const int foeRating = CrewRating(foe, kAbilityCloseCombat);
     int d = ownRating <= 1 ? 100 : ownRating == 2 ? 110 : 120;

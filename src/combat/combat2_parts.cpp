@@ -68,7 +68,8 @@ bool CanAct(const GameRecord& ship, const GameRecord& slot, bool player) {
 }
 
 void SpendAction(GameRecord& ship, GameRecord& slot, bool player) {
-    ship[Ship::ActionPointsLeft] -= EquipmentType(slot[Slot::EquipmentId])[Equipment::ActionPoints];
+    Reduce(ship[Ship::ActionPointsLeft],
+           EquipmentType(slot[Slot::EquipmentId])[Equipment::ActionPoints]);
     slot[Slot::Loaded] = 0;
     if (player) {
         ShowCombatAP();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/UMessage6.h"
+#include "state/saturate.h"
 #include "state/tables.h"
 #include "state/variables.h"
 
@@ -25,6 +26,11 @@ int CrewRating(const GameRecord& ship, int ability);
 // when he lacks them). Spending takes the AP and unloads the slot.
 bool CanAct(const GameRecord& ship, const GameRecord& slot, bool player);
 void SpendAction(GameRecord& ship, GameRecord& slot, bool player);
+// A hull or the action points less what an item deals or costs (a refund is a negative cost):
+// within 32 bits whatever the catalogue holds.
+inline void Reduce(int32_t& points, int64_t amount) {
+    points = SaturateInt32(points - amount);
+}
 
 // TMessage2 with its navy frame, the combat's event notice.
 void ShowEvent(const std::string& headline, const std::string& text, const std::string& picture);

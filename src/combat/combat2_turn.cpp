@@ -81,7 +81,7 @@ void MineBlasts(GameRecord& layer, GameRecord& victim, bool players) {
         const GameRecord& item = EquipmentType(mine ? kMineId : kSupermineId);
         if (int64_t{layer[field]} * item[Equipment::MineHitFactor] <= Random(100)) continue;
         const int damage = item[Equipment::ProjectileDamage];
-        victim[Ship::Strength] -= damage;
+        Reduce(victim[Ship::Strength], damage);
         ShowHullBars();
         if (players) {
             PlayExplosion1Sound();

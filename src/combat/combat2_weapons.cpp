@@ -105,7 +105,7 @@ void PlayerFireGun() {
     SpendAction(own, slot, true);
     if (gun[Equipment::GunRange] < g.CombatRange) {
         PlaySonarSound();
-        own[Ship::ActionPointsLeft] += gun[Equipment::ActionPoints];
+        Reduce(own[Ship::ActionPointsLeft], -int64_t{gun[Equipment::ActionPoints]});
         ShowCombatAP();
         ShowMessage1("You are out of range! (Distance: " + std::to_string(g.CombatRange) +
                      ", Maximum range: " + std::to_string(gun[Equipment::GunRange]));
@@ -118,7 +118,7 @@ void PlayerFireGun() {
     const std::string own_class = ShipClassName(g.CurrentFleet, g.CombatShip);
     const std::string foe_class = ShipClassName(0, g.EnemyCombatShip);
     if (Random(d) < a) {
-        EnemyShipRecord()[Ship::Strength] -= gun[Equipment::GunDamage];
+        Reduce(EnemyShipRecord()[Ship::Strength], gun[Equipment::GunDamage]);
         ShowHullBars();
         ShowEvent("Hit!",
                   " Your " + own_class + " hits the enemy " + foe_class + " causing " +
@@ -149,7 +149,7 @@ void EnemyFireGun() {
     const std::string foe_class = ShipClassName(0, g.EnemyCombatShip);
     if (Random(d) < a) {
         const int damage = gun[Equipment::GunDamage];
-        TargetedShip()[Ship::Strength] -= damage;
+        Reduce(TargetedShip()[Ship::Strength], damage);
         ShowHullBars();
         const std::string text =
             damage == 0
@@ -230,7 +230,7 @@ void AdvanceProjectiles() {
         const int id = track[Projectile::EquipmentId];
         const int fleet = track[Projectile::TargetFleet], ship = track[Projectile::TargetShip];
         const int damage = EquipmentType(id)[Equipment::ProjectileDamage];
-        ShipRecord(fleet, ship)[Ship::Strength] -= damage;
+        Reduce(ShipRecord(fleet, ship)[Ship::Strength], damage);
         const bool enemys = track[Projectile::ShooterFleet] == 0;
         track.fill(0);
         PlayExplosion1Sound();

@@ -48,8 +48,9 @@ bool ReplaceGameFrom(std::string_view ints, std::string_view texts);
 // sum the rules make of them runs over: every number within kLoadedNumberLimit as it is loaded,
 // then money, fame, reputation and net worth as the file had them, loans and bonds within the
 // money cap, mission rewards, money, loans, bonds, cargo and crew never below nothing, ships'
-// action points and move costs within their classes', market prices within their goods' reach;
-// the free room is what the hold leaves.
+// action points and move costs within their classes', market prices within their goods' reach,
+// ranks and campaign ribbons within the career ladder; the equipment and goods catalogues are the
+// rules' own, whatever the file holds; the free room is what the hold leaves.
 inline constexpr int32_t kLoadedNumberLimit = 100000000;
 // The file's own values of the tables that hold money-like numbers.
 struct MoneyLikeTables {
@@ -58,9 +59,9 @@ struct MoneyLikeTables {
     const decltype(GameState::MissionOffers)& offers;
     const decltype(GameState::Missions)& missions;
 };
-// After every number was limited: the money-like ones from `file` within what the rules let
-// them reach, what the rules count never below nothing, and what they read each turn within
-// what they make of it.
+// After every number was limited, on the game itself (`g` is G()): the catalogues written afresh,
+// the money-like numbers from `file` within what the rules let them reach, what the rules count
+// never below nothing, and what they read each turn within what they make of it.
 void FinishRulesRanges(GameState& g, const MoneyLikeTables& file);
 // LoadGame without a word to the player: true when the tables were replaced.
 bool ReadSavedGame(int slot);

@@ -29,6 +29,8 @@ constexpr int kCappedFactionFields[] = {Faction::Loan,
 constexpr int kRewardFields[] = {Mission::Reward, Mission::ReputationReward, Mission::FameReward};
 constexpr int kPlayersSaved = 2, kFactionsSaved = 4, kOffersSaved = 28;
 constexpr int kFleetsSaved = 5, kShipsSaved = 4;
+// The career ladder's top: rank 8 and 12 campaign ribbons, which the retirement names and counts.
+constexpr int kHighestRank = 8, kMostRibbons = 12;
 
 void NotBelowNothing(int32_t& value) {
     value = std::max(value, 0);
@@ -78,6 +80,11 @@ void KeepMarketsInReach(GameState& g) {
 }  // namespace
 
 void FinishRulesRanges(GameState& g, const MoneyLikeTables& file) {
+    // The catalogues are the rules' own: no game changes them after its set-up, so a slot that
+    // holds others was made by hand, and its prices, damages and holds would reach sums no game
+    // makes.
+    RebuildCatalogues();
+
     // The money-like fields keep what the rules let them reach; every other number was limited
     // far below it, so sums of a few stay within 32 bits.
     for (int p = 1; p <= kPlayersSaved; ++p) {
@@ -103,9 +110,14 @@ void FinishRulesRanges(GameState& g, const MoneyLikeTables& file) {
     for (int p = 1; p <= kPlayersSaved; ++p)
         for (int f : {Player::Money, Player::NetWorthAtLastPay, Player::StartNetWorth})
             NotBelowNothing(g.Players[p][f]);
-    for (int f = 1; f <= kFactionsSaved; ++f)
+    for (int f = 1; f <= kFactionsSaved; ++f) {
+        GameRecord& faction = g.Factions[f];
         for (int field : {Faction::Loan, Faction::WarBonds, Faction::EarlyPaybackTurns})
-            NotBelowNothing(g.Factions[f][field]);
+            NotBelowNothing(faction[field]);
+        faction[Faction::Rank] = std::clamp(faction[Faction::Rank], 0, kHighestRank);
+        faction[Faction::CampaignRibbons] =
+            std::clamp(faction[Faction::CampaignRibbons], 0, kMostRibbons);
+    }
     for (int good = Good::First; good <= Good::Last; ++good) {
         NotBelowNothing(g.Cargo[good]);
         NotBelowNothing(g.LastPricePaid[good]);

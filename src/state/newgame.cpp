@@ -102,6 +102,12 @@ void Clear(ShortText& t) {
     t = " ";
 }
 
+// Every record of the two catalogues, those no item or good fills included.
+void ClearCatalogues(GameState& g) {
+    for (int good = Good::First; good <= Good::Last; ++good) Clear(g.Goods[good]);
+    for (int id = 1; id <= 200; ++id) Clear(g.EquipmentTypes[id]);
+}
+
 void ClearTables() {
     GameState& g = G();
     for (int s = 1; s <= StarSystem::Last; ++s) {
@@ -136,8 +142,7 @@ void ClearTables() {
         }
         Clear(g.Factions[f]);
     }
-    for (int good = Good::First; good <= Good::Last; ++good) Clear(g.Goods[good]);
-    for (int id = 1; id <= 200; ++id) Clear(g.EquipmentTypes[id]);
+    ClearCatalogues(g);
     // The arena starts afresh too; its phases live in field 0.
     for (int t = 1; t <= 3; ++t) {
         g.Tournaments[t].fill(0);
@@ -246,6 +251,12 @@ void InitGameData() {
     g.Tournaments[3][Tournament::Phase] = -Random(100);
     captain[Player::Drunkenness] = 3;
     captain[Player::DrinkingTolerance] = 35;
+}
+
+void RebuildCatalogues() {
+    ClearCatalogues(G());
+    LoadGoods();
+    InitEquipmentTypes();
 }
 
 std::array<int32_t, 5> GoodPricesByLevel(int good) {

@@ -11,6 +11,11 @@ namespace corvanth {
 // Uses two draws of the random generator (the pauses of tournaments 2 and 3).
 void InitGameData();
 
+// The goods and equipment catalogues as every new game writes them: the records whole, the
+// names and descriptions of the goods and items there are. No game changes them after its set-up.
+// Draws nothing.
+void RebuildCatalogues();
+
 // The catalogue's base prices of good 1..20 by supply level 0..4, as every new game sets them;
 // all 0 for any other good.
 std::array<int32_t, 5> GoodPricesByLevel(int good);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "state/newgame.h"
 #include "state/random.h"
 #include "state/variables.h"
@@ -83,6 +86,19 @@ TEST_F(Law, TheScanExaminesThirtyInAHundredHoldsAdjustedByFactionAndBays) {
     slot[Slot::EquipmentId] = 9;
     EXPECT_EQ(ContrabandScanChance(), -20);
     EXPECT_EQ(Detections(1), 0);
+
+    // Twenty bays of a catalogue whose bay reduces the chance by -100.000.000 or 100.000.000:
+    // 30 + 20 x 100.000.000 = 2.000.000.030, which a Syndicate captain's quarter more
+    // (500.000.007) takes past 32 bits; and 30 - 2.000.000.000 = -1.999.999.970, with its
+    // quarter (-499.999.992) below them. The chance stops at their ends.
+    for (int s = Slot::First; s <= Slot::Last; ++s) G().ShipEquipment[1][1][s] = slot;
+    Captain()[Player::Faction] = 3;
+    G().EquipmentTypes[9][Equipment::SmugglingScanReduction] = -100000000;
+    EXPECT_EQ(ContrabandScanChance(), std::numeric_limits<int32_t>::max());
+    G().EquipmentTypes[9][Equipment::SmugglingScanReduction] = 100000000;
+    EXPECT_EQ(ContrabandScanChance(), std::numeric_limits<int32_t>::min());
+    Captain()[Player::Faction] = 1;
+    EXPECT_EQ(ContrabandScanChance(), -1999999970);
 }
 
 TEST_F(Law, ContrabandBannedGoodsSmugglingMissionsAndTheAmnesty) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "career/governor.h"
 #include "combat/CrewCombat1.h"
 #include "combat/combat_fixture.h"
@@ -535,6 +538,74 @@ TEST_F(CombatRules, EveryMessageOfTheFightWordForWord) {
     Rng().SetSeed(NextDraw(100, 29));
     EnemyBoardingAttempt();
     EXPECT_EQ(EnemyIsBoarding, 1);
+}
+
+TEST_F(CombatRules, HullsAndActionPointsStopAt32BitsWhateverTheCatalogueHolds) {
+    // A catalogue of hand-made numbers: the Laser cannon S (1), the Snipe Missile (41), the Mine
+    // (110) and the Boarding Shuttle (20) deal -100.000.000 and cost -100.000.000 AP, the
+    // cannon hits at every draw. Each adds 100.000.000 to a hull or AP of 2.100.000.000, past
+    // the 2.147.483.647 of 32 bits, where it stops.
+    GameState& g = G();
+    constexpr int32_t kNear = 2100000000, kMost = std::numeric_limits<int32_t>::max();
+    for (int id : {1, 41, 110, 20}) {
+        GameRecord& item = g.EquipmentTypes[id];
+        item[Equipment::ActionPoints] = -100000000;
+        item[id == 1 ? Equipment::GunDamage : Equipment::ProjectileDamage] = -100000000;
+    }
+    g.EquipmentTypes[1][Equipment::GunAccuracy] = 100000000;
+    g.CombatRange = 1;
+    // The player's cannon: its AP and the enemy's hull.
+    Fit(1, {1});
+    SetupCombatScreen();
+    Own()[Ship::ActionPointsLeft] = Enemy()[Ship::Strength] = kNear;
+    PlayerFireGun();
+    EXPECT_EQ(Own()[Ship::ActionPointsLeft], kMost);
+    EXPECT_EQ(Enemy()[Ship::Strength], kMost);
+    // The enemy's cannon: its AP and the player's hull.
+    Fit(0, {1});
+    Enemy()[Ship::SelectedWeaponSlot] = 1;
+    Enemy()[Ship::ActionPointsLeft] = Own()[Ship::Strength] = kNear;
+    EnemyFireGun();
+    EXPECT_EQ(Enemy()[Ship::ActionPointsLeft], kMost);
+    EXPECT_EQ(Own()[Ship::Strength], kMost);
+    // A missile of each side at close range: the player's hits at the next end of turn, the
+    // enemy's at the one after.
+    Own()[Ship::Strength] = Enemy()[Ship::Strength] = kNear;
+    AddProjectile(1, 0, 1, 1, 41);
+    AddProjectile(0, 1, 1, 1, 41);
+    AdvanceProjectiles();
+    AdvanceProjectiles();
+    EXPECT_EQ(Enemy()[Ship::Strength], kMost);
+    EXPECT_EQ(Own()[Ship::Strength], kMost);
+    // A mine laid: its AP. Five laid mines blow at 5 x 20 = 100 > any Random(100) under the
+    // enemy closing in (the player idle in a tutorial step), as in the fight's messages.
+    Fit(1, {110});
+    SetupCombatScreen();
+    Own()[Ship::ActionPointsLeft] = kNear;
+    PlayerDropMine();
+    EXPECT_EQ(Own()[Ship::ActionPointsLeft], kMost);
+    TutorialStep = 5;
+    Own()[Ship::MinesDeployed] = 5;
+    Enemy()[Ship::Strength] = kNear;
+    Enemy()[Ship::CombatRange] = Own()[Ship::CombatRange] = 1;
+    g.CombatRange = 2;
+    CombatTurnCount = 1;
+    EndCombatTurn();
+    TutorialStep = 0;
+    Own()[Ship::MinesDeployed] = 0;
+    EXPECT_EQ(Enemy()[Ship::Strength], kMost);
+    // The enemy's boarding party of ten officers at close range, which fails at Random(100) of
+    // 30: its AP.
+    answering.backend().answerEveryScreen = true;
+    Enemy()[Ship::CrewOfficers] = 10;
+    Fit(0, {20});
+    Enemy()[Ship::SelectedWeaponSlot] = 1;
+    Enemy()[Ship::ActionPointsLeft] = kNear;
+    g.CombatRange = 1;
+    Rng().SetSeed(NextDraw(100, 30));
+    EnemyBoardingAttempt();
+    EXPECT_EQ(Enemy()[Ship::ActionPointsLeft], kMost);
+    EXPECT_EQ(EnemyIsBoarding, 0);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "combat/Encounter.h"
+#include "combat/combat2_parts.h"
 #include "shell/SaveLoad.h"
 #include "shell/retire.h"
+#include "shell/retire_steps.h"
 #include "shell_fixture.h"
 #include "state/market.h"
 #include "state/newgame.h"
@@ -55,8 +57,13 @@ TEST_F(ExtremeSlots, LoadIntoTheRulesRangesAndPlayOnWithoutASumRunningOver) {
         SCOPED_TRACE(kind.what);
         const SaveImage image = test::ExtremeSave(kind.value);
         InitGameData();
+        const auto equipment = G().EquipmentTypes;
+        const auto goods = G().Goods;
         ASSERT_TRUE(ReplaceGameFrom(image.ints, image.texts));
         const GameState& g = G();
+        // The catalogues are the rules' own, as every new game has them, whatever the file says.
+        EXPECT_EQ(g.EquipmentTypes, equipment);
+        EXPECT_EQ(g.Goods, goods);
         // Money, fame, reputation and the net worth as the file has them, to 32 bits' ends, as a
         // day's gains may leave them; loans and bonds at most the cap of 900.000.000; money, net
         // worth, loans, bonds, rewards and the hold never below nothing; every other number
@@ -77,6 +84,8 @@ TEST_F(ExtremeSlots, LoadIntoTheRulesRangesAndPlayOnWithoutASumRunningOver) {
             EXPECT_EQ(g.MissionOffers[9][Mission::FameReward], high ? 900000000 : 0);
             EXPECT_EQ(g.Cargo[7], high ? 100000000 : 0);
             EXPECT_EQ(g.Ships[1][1][Ship::CrewMercenaries], high ? 100000000 : 0);
+            // The career ladder gives 0..12 campaign ribbons.
+            EXPECT_EQ(g.Factions[3][Faction::CampaignRibbons], high ? 12 : 0);
             // The Federation's Avenger: 10..26 action points a turn as the mobile classes have
             // them, a move cost of 2 (10 div 4) to 26 (26 div 1).
             EXPECT_EQ(g.Ships[1][1][Ship::ActionPointsPerTurn], high ? 26 : 10);
@@ -177,18 +186,24 @@ FoughtFromSlot FightFromSlot(bool flee, uint32_t seed) {
     return result;
 }
 
-TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedPresent) {
-    // A slot of a running game whose fleet holds a second ship marked present, beside ship 1
-    // with a hull of 1 (no shield generator: a battle leaves it at its base) and one life point.
-    test::StartNewGame(FactionId::Federation, "Twin");
-    GameState& g = G();
-    g.Ships[1][2] = g.Ships[1][1];
+// Ship 1 with a hull of 1 (no shield generator: a battle leaves it at its base) and the captain
+// with one life point.
+void FallAtTheFirstHit(GameState& g) {
     g.Ships[1][1][Ship::BaseStrength] = 1;
     for (int s = Slot::First; s <= Slot::Last; ++s)
         if (EquipmentType(g.ShipEquipment[1][1][s][Slot::EquipmentId])[Equipment::Kind] ==
             EquipmentKind::ShieldGenerator)
             g.ShipEquipment[1][1][s].fill(0);
     g.Players[1][Player::LifePoints] = 1;
+}
+
+TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedPresent) {
+    // A slot of a running game whose fleet holds a second ship marked present, beside ship 1
+    // that falls at the first hit.
+    test::StartNewGame(FactionId::Federation, "Twin");
+    GameState& g = G();
+    g.Ships[1][2] = g.Ships[1][1];
+    FallAtTheFirstHit(g);
     const FoughtFromSlot fight = FightFromSlot(false, 7);
     ASSERT_TRUE(fight.loaded);
     EXPECT_EQ(fight.error, "");
@@ -201,6 +216,62 @@ TEST_F(ExtremeSlots, AFightEndsWhenTheShipFightingFallsWhileAnotherShipIsMarkedP
     EXPECT_EQ(g.Players[1][Player::LifePoints], 0);
     EXPECT_EQ(g.Ships[1][1][Ship::Present], 1);
     EXPECT_GT(g.Ships[1][2][Ship::Present], 0);
+}
+
+TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMadeThem) {
+    // A slot whose every gun, missile, torpedo and mine deals -100.000.000, the guns hitting at
+    // every draw: each enemy hit would add 100.000.000 to a hull until it ran past 32 bits, and
+    // no fight could be lost. Ship 1 falls at the first hit, and its captain ends his turns until
+    // it does.
+    test::StartNewGame(FactionId::Federation, "Healed");
+    GameState& g = G();
+    const auto equipment = g.EquipmentTypes;
+    for (int id = Equipment::FirstId; id <= Equipment::LastId; ++id) {
+        GameRecord& item = g.EquipmentTypes[id];
+        const int kind = item[Equipment::Kind];
+        if (combat::IsGun(kind)) {
+            item[Equipment::GunDamage] = -100000000;
+            item[Equipment::GunAccuracy] = 100000000;
+        }
+        for (int projectile : {EquipmentKind::Missile, EquipmentKind::Torpedo, EquipmentKind::Mine,
+                               EquipmentKind::Supermine})
+            if (kind == projectile) item[Equipment::ProjectileDamage] = -100000000;
+    }
+    FallAtTheFirstHit(g);
+    const FoughtFromSlot fight = FightFromSlot(false, 7);
+    ASSERT_TRUE(fight.loaded);
+    // The catalogue loaded is the rules' own: the first hit took the hull, and the death screen
+    // ended the fight.
+    EXPECT_EQ(g.EquipmentTypes, equipment);
+    EXPECT_EQ(fight.error, "");
+    EXPECT_EQ(fight.deaths, 1);
+    EXPECT_EQ(fight.afterTheFall, 0);
+    EXPECT_EQ(g.CombatMayClose, 1);
+}
+
+TEST_F(ExtremeSlots, ACareerLoadsWithinItsLadder) {
+    // Ranks 9 and 10 pass the index check, yet the ladder ends at rank 8 (Admiral) and 12
+    // ribbons; none goes below nothing. The retirement names what was loaded.
+    test::StartNewGame(FactionId::Federation, "Decorated");
+    GameState& g = G();
+    const int32_t kRanks[] = {10, 9, 0, 3}, kRibbons[] = {-1, 13, 100000000, 7};
+    for (int f = 1; f <= 4; ++f) {
+        g.Factions[f][Faction::Rank] = kRanks[f - 1];
+        g.Factions[f][Faction::CampaignRibbons] = kRibbons[f - 1];
+    }
+    g.Factions[1][Faction::SilverStar] = 1;
+    const SaveImage image = EncodeSave(g);
+    InitGameData();
+    ASSERT_TRUE(ReplaceGameFrom(image.ints, image.texts));
+    const int32_t kLoadedRanks[] = {8, 8, 0, 3}, kLoadedRibbons[] = {0, 12, 12, 7};
+    for (int f = 1; f <= 4; ++f) {
+        EXPECT_EQ(g.Factions[f][Faction::Rank], kLoadedRanks[f - 1]) << f;
+        EXPECT_EQ(g.Factions[f][Faction::CampaignRibbons], kLoadedRibbons[f - 1]) << f;
+    }
+    int64_t score = 1000;
+    EXPECT_EQ(AwardsStep(score).text,
+              "You reached the rank of Admiral and were awarded: 0 campaign ribbon(s), the "
+              "Silver Nova.");
 }
 
 TEST_F(ExtremeSlots, AFightOfAHandMadeSlotCanAlwaysBeFled) {
@@ -224,8 +295,8 @@ TEST_F(ExtremeSlots, AFightOfAHandMadeSlotCanAlwaysBeFled) {
 }
 
 TEST_F(ExtremeSlots, NoSaleOrRewardOfAHandMadeSlotTakesMoneyAway) {
-    // The fleet's planet asks -100.000.000 for Food, a good the slot marks undefined on a planet
-    // it marks as existing twice over, so neither the day's repricing nor its drift touches that
+    // The fleet's planet asks -100.000.000 for Food, on a place the slot marks as a special
+    // location existing twice over, so neither the day's repricing nor its drift touches that
     // price; and the captain's patrol, every objective done, pays -799.438.868. A price and a
     // reward the rules could have made are 0 at the least: the 10 units sell for nothing, the
     // patrol pays nothing, and the $C 1.000 stay.
@@ -235,7 +306,7 @@ TEST_F(ExtremeSlots, NoSaleOrRewardOfAHandMadeSlotTakesMoneyAway) {
     g.Players[1][Player::Money] = 1000;
     g.Cargo[1] = 10;
     RecountCargoRoom(1, 1);
-    g.Goods[1][Good::Defined] = 0;
+    g.Planets[s][l][Planet::Kind] = PlanetKind::Special;
     g.Planets[s][l][Planet::Exists] = 2;
     g.Markets[s][l][1][Market::Price] = -100000000;
     GameRecord& patrol = g.Missions[1];
@@ -267,9 +338,11 @@ TEST_F(ExtremeSlots, NoSaleOrRewardOfAHandMadeSlotTakesMoneyAway) {
 class WrittenSlots : public ExtremeSlots {};
 
 // A slot is loaded as the rules made it, bit for bit: encoded again after the load it is the same.
-// Loaded over the running game, as the planet screen loads.
+// Loaded over the running game, as the planet screen loads, and with no draw of the generator.
 void ExpectLoadedBitForBit(const SaveImage& image) {
+    const uint32_t seed = Rng().Seed();
     ASSERT_TRUE(ReplaceGameFrom(image.ints, image.texts));
+    EXPECT_EQ(Rng().Seed(), seed);
     const SaveImage again = EncodeSave(G());
     EXPECT_EQ(again.texts, image.texts);
     const auto [at, _] = std::mismatch(image.ints.begin(), image.ints.end(), again.ints.begin());
