@@ -23,8 +23,8 @@ constexpr const char* kPanel = "TutorialPanel";
 using P = TutorialPoint;
 
 // Where each panel stands is chosen so that it never hides what the step asks for, nor the hand,
-// nor a picture or a filled list row of its screen; where the screen has no such place, it stands
-// where it hides the least of them.
+// a filled list row or a picture that carries a label, nor any other picture of its screen; where
+// the screen has no place clear of those others, it stands where it hides the least of them.
 const std::array<TutorialStepRow, kTutorialSteps + 1> kRows = {{
     {},
     {"TForm1", "Follow the tutorial hand!", "TutorialForm1Step1.txt", kRight, kPanel, std::nullopt,
@@ -55,7 +55,7 @@ const std::array<TutorialStepRow, kTutorialSteps + 1> kRows = {{
      "SpeedButton5"},
     {"TForm3", "Step 15: Buy ships", "TutorialForm3Step15.txt", kUp, kPanel, P{0, 502},
      "SpeedButton3"},
-    {"TForm17", "Step 16: Close", "TutorialForm17Step16.txt", kRight, kPanel, P{226, 116},
+    {"TForm17", "Step 16: Close", "TutorialForm17Step16.txt", kRight, kPanel, P{588, 94},
      "SpeedButton2"},
     {"TForm3", "Step 17: Equipment", "TutorialForm3Step17.txt", kUp, kPanel, P{0, 502},
      "SpeedButton5"},
@@ -69,9 +69,9 @@ const std::array<TutorialStepRow, kTutorialSteps + 1> kRows = {{
      "SpeedButton7"},
     {"TForm27", "Step 22: Governor", "TutorialForm27Step22.txt", kRight, kPanel, P{480, 376},
      "SpeedButton4"},
-    {"TForm8", "Step 23: Select a mission", "TutorialForm8Step23.txt", kLeft, kPanel, P{308, 242},
+    {"TForm8", "Step 23: Select a mission", "TutorialForm8Step23.txt", kLeft, kPanel, P{382, 242},
      "ListBox1", 0, 3},
-    {"TForm8", "Step 24: Select a mission", "TutorialForm8Step24.txt", kLeft, kPanel, P{308, 242},
+    {"TForm8", "Step 24: Select a mission", "TutorialForm8Step24.txt", kLeft, kPanel, P{382, 242},
      "SpeedButton1"},
     {"TForm27", "Step 25: Governor", "TutorialForm27Step25.txt", kRight, kPanel, P{480, 376},
      "SpeedButton2"},

@@ -219,8 +219,20 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         CheckStep(step);
         ClickTheHand(step);
     }
-    CheckStep(16,
-              {"ListBox1", "Label5", "Label6", "Label7", "Label12", "Memo1", "Label3", "Label20"});
+    const std::vector<std::string> dealer = {"ListBox1", "Label5", "Label6", "Label7",
+                                             "Label12",  "Memo1",  "Label3", "Label20"};
+    CheckStep(16, dealer).Do("TForm17", [&dealer](ui::Form& f) {
+        // A class not sold here: its picture carries "[Not available here]", and the panel leaves
+        // both in sight.
+        auto& ships = *dynamic_cast<ui::ListBox*>(f.Find("ListBox1"));
+        const ui::Component& notHere = *f.Find("Label2");
+        for (int row = 1; row < static_cast<int>(ships.items.size()) && !notHere.Showing(); ++row)
+            ui::ClickRow(f, ships, row);
+        ASSERT_TRUE(notHere.Showing());
+        EXPECT_EQ(notHere.caption, "[Not available here]");
+        ExpectStepPlaced(16, dealer);
+        ExpectDrawn(f, 16, true);
+    });
     ClickTheHand(16);
     CheckStep(17);
     ClickTheHand(17);

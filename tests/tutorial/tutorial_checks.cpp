@@ -125,6 +125,7 @@ struct InSight {
     bool fromPanel = false;  // what the step explains: the hand points into it
     bool target = false;     // what the hand points at: its fingertip lies on it
     bool picture = false;
+    const ui::Component* source = nullptr;  // the picture's component
 };
 
 // The rectangle of a list's row as drawn: left of its scroll bar, when it shows one.
@@ -205,7 +206,7 @@ std::vector<InSight> PicturesAndRows(const ui::Form& f) {
             const bool backdrop = r.Holds({0, 0, f.width, f.height});
             if (!image->picture.empty() && !backdrop)
                 out.push_back({"the picture " + c->Name() + " (" + image->picture + ")", r, false,
-                               false, true});
+                               false, true, c.get()});
         } else if (const auto* list = dynamic_cast<const ui::ListBox*>(c.get())) {
             // A row's text, as far as the list shows it.
             const ui::Rect box = list->ScreenRect();
@@ -224,15 +225,26 @@ std::vector<InSight> PicturesAndRows(const ui::Form& f) {
     return out;
 }
 
+// What the player reads as surely as a caption, which a panel never covers: the text of a list's
+// row, and a picture that carries a label of its screen, shown or for the moment hidden (a ship's
+// with its "[Not available here]"). A plain picture it may, where its screen leaves no other
+// place.
+bool Content(const InSight& s) {
+    if (!s.picture) return true;
+    const ui::Component* holder = s.source->Parent();
+    for (const ui::Component* c : holder ? holder->Children() : s.source->Owner().Roots())
+        if (c->kind() == ui::Kind::Label && s.rect.Holds(c->ScreenRect())) return true;
+    return false;
+}
+
 // The steps whose screen leaves no place for the panel clear of every picture and filled row:
 // there it stands where it covers the least of them. The travel screen while its map, planet
 // picture and trade box speak (6 to 11); the planet screen, its picture, the name box and the
 // column of services filling it (13 to 26); the ship dealer: list, picture, the texts the step
-// explains and the four logos (16); the mission screen: the offers, the details the steps
-// explain and the buttons (23, 24); the combat screen: the radar, the range buttons, the action
+// explains and the four logos (16); the combat screen: the radar, the range buttons, the action
 // box, the missile boxes and the buttons, which leave only the ships' pictures (30 to 35).
 bool Crowded(int step) {
-    for (int s : {6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 21, 23, 24, 26, 30, 31, 32, 33, 34, 35})
+    for (int s : {6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 21, 26, 30, 31, 32, 33, 34, 35})
         if (s == step) return true;
     return false;
 }
@@ -313,11 +325,19 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained, bool 
                                          << c->caption << "\" is cut: " << text.w << " x " << text.h
                                          << " pixels in " << box.w << " x " << box.h;
         }
-        for (const InSight& k : keep)
-            EXPECT_FALSE(Overlap(p, k.rect)) << "step " << step << ": the panel covers " << k.what;
         std::vector<ui::Rect> hard, soft;
-        for (const InSight& k : keep) hard.push_back(k.rect);
-        for (const InSight& s : seen) soft.push_back(s.rect);
+        for (const InSight& k : keep) {
+            EXPECT_FALSE(Overlap(p, k.rect)) << "step " << step << ": the panel covers " << k.what;
+            hard.push_back(k.rect);
+        }
+        for (const InSight& s : seen) {
+            if (!Content(s)) {
+                soft.push_back(s.rect);
+                continue;
+            }
+            EXPECT_FALSE(Overlap(p, s.rect)) << "step " << step << ": the panel covers " << s.what;
+            hard.push_back(s.rect);
+        }
         const Cover covered = CoverOf(p, soft);
         const Room room = RoomFor(f, p.w, p.h, hard, soft);
         auto where = [&room] {
