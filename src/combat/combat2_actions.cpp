@@ -141,6 +141,12 @@ void EnemyDestroyed(int ship) {
     OfferLoot();
 }
 
+// The lesson's shot with the phaser cannon: its 8 AP, whatever the ECM before it left.
+void GiveLessonAP() {
+    CombatOwnShip()[Ship::ActionPointsLeft] = 8;
+    ShowCombatAP();
+}
+
 bool AnyEnemyPresent() {
     for (int ship = 1; ship <= kEnemyShips; ++ship)
         if (ShipRecord(0, ship)[Ship::Present] > 0) return true;
@@ -153,7 +159,7 @@ void CombatFireOrUse() {
     const bool passed = PassTutorialGuard();
     PlayButtonSound();
     if (TutorialStep > 0 && TutorialStep != 35 && !passed) {
-        if (TutorialStep == 34) CombatOwnShip()[Ship::ActionPointsLeft] = 8;
+        if (TutorialStep == 34) GiveLessonAP();
         CheckCombatOutcome();
         return;
     }
@@ -165,14 +171,14 @@ void CombatFireOrUse() {
     if (Random(100) < item[Equipment::Reliability] && item[Equipment::Defined] > 0) {
         RunAction(kind);
     } else if (ReloadableGun(kind) && TutorialStep == 0) {
-        own[Ship::ActionPointsLeft] =
-            std::max(0, own[Ship::ActionPointsLeft] - item[Equipment::ActionPoints]);
+        Reduce(own[Ship::ActionPointsLeft], item[Equipment::ActionPoints]);
+        own[Ship::ActionPointsLeft] = std::max(0, own[Ship::ActionPointsLeft]);
         ShowCombatAP();
         ShowMessage1("Weapon failure!");
         slot[Slot::Loaded] = 0;
         Combat().fireEnabled = false;
     }
-    if (TutorialStep == 34) own[Ship::ActionPointsLeft] = 8;
+    if (TutorialStep == 34) GiveLessonAP();
     CheckCombatOutcome();
 }
 

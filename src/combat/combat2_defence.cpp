@@ -217,8 +217,8 @@ void PlayerBoard() {
     SpendAction(own, slot, true);
     if (g.CombatRange >= 2) {
         PlaySonarSound();
-        own[Ship::ActionPointsLeft] +=
-            EquipmentType(slot[Slot::EquipmentId])[Equipment::ActionPoints];
+        Reduce(own[Ship::ActionPointsLeft],
+               -int64_t{EquipmentType(slot[Slot::EquipmentId])[Equipment::ActionPoints]});
         ShowCombatAP();
         ShowMessage1("You are out of range! (Close range required).");
         return;

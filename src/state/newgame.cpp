@@ -102,10 +102,15 @@ void Clear(ShortText& t) {
     t = " ";
 }
 
-// Every record of the two catalogues, those no item or good fills included.
+// Every record of the two catalogues, those no item or good fills included, with the items'
+// texts: empty, as a new game leaves those of the ids no item fills.
 void ClearCatalogues(GameState& g) {
     for (int good = Good::First; good <= Good::Last; ++good) Clear(g.Goods[good]);
-    for (int id = 1; id <= 200; ++id) Clear(g.EquipmentTypes[id]);
+    for (int id = 1; id <= 200; ++id) {
+        Clear(g.EquipmentTypes[id]);
+        g.EquipmentNames[id] = ShortText();
+        g.EquipmentDescriptions[id] = ShortText();
+    }
 }
 
 void ClearTables() {

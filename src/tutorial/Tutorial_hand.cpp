@@ -271,6 +271,15 @@ void PointTutorialHand(ui::Form& screen, const ui::Component& target, int row) {
     hand->top = least >= 0 ? chosen.y
                            : std::clamp(chosen.y, -bounds.y,
                                         std::max(-bounds.y, screen.height - bounds.y - bounds.h));
+    // A press anywhere on the glove acts at its fingertip, on what the step asks for (in a list,
+    // on its row, though the glove reaches over the next): inside it, should the glove have had
+    // to stand off.
+    const ui::Rect h = hand->ScreenRect();
+    const int along = (tip.lo + tip.hi) / 2;
+    const ui::Point finger =
+        up ? ui::Point{h.x + along, h.y + tip.across} : ui::Point{h.x + tip.across, h.y + along};
+    hand->actsAt = ui::Point{std::clamp(finger.x, t.x, t.x + std::max(0, t.w - 1)),
+                             std::clamp(finger.y, t.y, t.y + std::max(0, t.h - 1))};
 }
 
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/damage.h"
+#include "ui/picture.h"
 
 namespace ui {
 
@@ -211,10 +212,65 @@ bool MouseGoesThrough(const Component& c) {
     return false;
 }
 
+bool HoldsMouse(const Component& c) {
+    for (const Component* p = &c; p; p = p->Parent())
+        if (p->holdsMouse) return true;
+    return false;
+}
+
+// Whether the component or one of its shown parts draws the pixel: a picture where it is not
+// see-through (a missing one draws a dark box in its place), a panel that fills its ground.
+bool DrawsAt(const Component& c, int fx, int fy) {
+    const Rect box = c.ScreenRect();
+    if (!box.Contains(fx, fy)) return false;
+    if (const auto* image = dynamic_cast<const Image*>(&c)) {
+        if (image->picture.empty()) return false;
+        const auto picture = image->stretch ? LoadPicture(image->picture, box.w, box.h)
+                                            : LoadPicture(image->picture);
+        if (!picture || picture->width <= 0 || picture->height <= 0) return true;
+        const PictureSpot spot = PlacePicture(picture->width, picture->height, box, image->stretch,
+                                              image->center, image->proportional);
+        const Rect& to = spot.to;
+        if (!to.Contains(fx, fy) || to.w <= 0 || to.h <= 0)
+            return image->stretch && image->proportional && !image->transparent;
+        if (!image->transparent) return true;
+        return !KeyedOut(*picture, spot.from.x + (fx - to.x) * spot.from.w / to.w,
+                         spot.from.y + (fy - to.y) * spot.from.h / to.h);
+    }
+    if (const auto* panel = dynamic_cast<const Panel*>(&c); panel && !panel->transparent)
+        return true;
+    for (const Component* part : c.Children())
+        if (part->visible && DrawsAt(*part, fx, fy)) return true;
+    return false;
+}
+
 }  // namespace
 
-Component* Application::HitTest(Form& form, int x, int y) const {
+const Component* Application::Aimer(Form& form, int x, int y) const {
     const int fx = x - form.OriginX(), fy = y - form.OriginY();
+    if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy)) return nullptr;
+    const auto& all = form.Components();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const Component& c = **it;
+        if (!c.actsAt) continue;
+        if (!(c.Showing() || &c == pressAimer_) || (c.topOnly && Below(form))) continue;
+        // A pixel beside the drawn ones counts too: scaled to the window, the edge blurs.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (DrawsAt(c, fx + dx, fy + dy)) return &c;
+    }
+    return nullptr;
+}
+
+Point Application::Aimed(Form& form, int x, int y) const {
+    const Component* aimer = Aimer(form, x, y);
+    if (!aimer) return {x, y};
+    return {form.OriginX() + aimer->actsAt->x, form.OriginY() + aimer->actsAt->y};
+}
+
+Component* Application::HitTest(Form& form, int x, int y) const {
+    const Point at = Aimed(form, x, y);
+    const int fx = at.x - form.OriginX(), fy = at.y - form.OriginY();
     if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy)) return list;
     // Later components lie on top; a hidden parent hides its children.
     const auto& all = form.Components();
@@ -224,12 +280,14 @@ Component* Application::HitTest(Form& form, int x, int y) const {
         if (c->kind() == Kind::Timer || c->kind() == Kind::MediaPlayer || !c->Showing()) continue;
         if (!c->ScreenRect().Contains(fx, fy) || MouseGoesThrough(*c)) continue;
         if (!decoration && c->Decorative()) {
-            // A frame or picture over a text box lets the text box have the mouse.
+            // A frame or picture over a text box lets the text box have the mouse, but for one
+            // that holds it.
+            if (HoldsMouse(*c)) return c;
             decoration = c;
             continue;
         }
         if (!decoration || c->kind() == Kind::Memo || c->kind() == Kind::ListBox) return c;
-        if (!c->Decorative()) break;
+        if (!c->Decorative() || HoldsMouse(*c)) break;
     }
     return decoration;
 }
@@ -249,6 +307,7 @@ uint64_t Application::Appearance() const {
 
 void Application::ResetInput() {
     pressed_ = nullptr;
+    pressAimer_ = nullptr;
     listChosen_ = false;
     hovered_ = nullptr;
     hints_.Dismiss(Now());
@@ -261,6 +320,12 @@ void Application::MouseDown(int x, int y, int clicks) {
     if (!top) return;
     // A hint goes with the click, which reaches what lies below it.
     if (hints_.Dismiss(Now())) dirty_ = true;
+    // A press on a pointer acts where it points; so does its release.
+    pressAimer_ = nullptr;
+    const Component* aimer = Aimer(*top, x, y);
+    const Point at = Aimed(*top, x, y);
+    x = at.x;
+    y = at.y;
     Component* c = HitTest(*top, x, y);
     // The second press of a double click on a list row would reach what lay under the list.
     if (clicks >= 2 && listChosen_) return;
@@ -287,6 +352,7 @@ void Application::MouseDown(int x, int y, int clicks) {
         return;
     }
     pressed_ = c;
+    pressAimer_ = aimer;
     Rect r = c->ScreenRect();
     const int lx = fx - r.x, ly = fy - r.y;
     top->focused = c->TakesFocus() ? c : top->focused;
@@ -296,14 +362,21 @@ void Application::MouseDown(int x, int y, int clicks) {
     if (clicks >= 2) {
         c->Click(lx, ly, clicks);
         pressed_ = nullptr;
+        pressAimer_ = nullptr;
     }
     dirty_ = true;
 }
 
 void Application::MouseUp(int x, int y) {
     Form* top = Top();
+    if (top) {
+        const Point at = Aimed(*top, x, y);
+        x = at.x;
+        y = at.y;
+    }
     Component* c = pressed_;
     pressed_ = nullptr;
+    pressAimer_ = nullptr;
     if (c) {
         c->MouseRelease();
         dirty_ = true;
@@ -316,6 +389,13 @@ void Application::MouseUp(int x, int y) {
 
 void Application::MouseMove(int x, int y) {
     Form* top = Top();
+    // The hint stays beside the pointer itself; the rest acts where a pointer under it points.
+    const int pointerX = x, pointerY = y;
+    if (top) {
+        const Point at = Aimed(*top, x, y);
+        x = at.x;
+        y = at.y;
+    }
     if (top && pressed_ && &pressed_->Owner() == top) {
         Rect r = pressed_->ScreenRect();
         pressed_->MouseDrag(x - top->OriginX() - r.x, y - top->OriginY() - r.y);
@@ -326,7 +406,7 @@ void Application::MouseMove(int x, int y) {
         hovered_ = c;
         dirty_ = true;
     }
-    if (hints_.PointerMoved(x, y, c, Now())) dirty_ = true;
+    if (hints_.PointerMoved(pointerX, pointerY, c, Now())) dirty_ = true;
     // The row under the pointer lights up in an open list, but for a pointer that holds its bar.
     if (ComboBox* list = top && !pressed_ ? OpenList(*top) : nullptr) {
         const int row = list->ListRowAt(x - top->OriginX(), y - top->OriginY());

@@ -102,8 +102,12 @@ class Application {
     std::optional<ShownHint> HintShown() { return hints_.Shown(Now()); }
     Component* Pressed() const { return pressed_; }
     // The deepest showing component of the top screen at a canvas point; an open drop-down
-    // list lies over everything else.
+    // list lies over everything else. A point on a pointer that acts for what it points at
+    // (Component::actsAt) is taken where it points.
     Component* HitTest(Form& form, int x, int y) const;
+    // The canvas point where input at (x, y) acts: where it points, on such a pointer; else
+    // (x, y) itself.
+    Point Aimed(Form& form, int x, int y) const;
     // The screen's open drop-down list, or nullptr.
     static ComboBox* OpenList(const Form& form);
 
@@ -135,12 +139,17 @@ class Application {
     // no frame.
     uint64_t Appearance() const;
     void ResetInput();
+    // The pointer whose drawn pixels lie at (x, y) and that acts for what it points at; the one
+    // the press under way went through counts though it has blinked away meanwhile, so that the
+    // release acts where the press did.
+    const Component* Aimer(Form& form, int x, int y) const;
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Form*> stack_;
     std::vector<Timer*> timers_;
     Component* pressed_ = nullptr;
+    const Component* pressAimer_ = nullptr;  // the pointer the press under way acts through
     Component* hovered_ = nullptr;
     bool dirty_ = true;
     bool listChosen_ = false;  // the last press chose a row of an open list

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct Rect {
         return x <= inner.x && y <= inner.y && x + w >= inner.x + inner.w &&
                y + h >= inner.y + inner.h;
     }
+};
+
+struct Point {
+    int x = 0, y = 0;
 };
 
 struct Font {
@@ -95,6 +100,13 @@ class Component {
     // Never under the mouse, nor are its children: a press, the wheel or the pointer on it reaches
     // what lies below as if it were not there. For a pointer drawn over the control it points at.
     bool mouseThrough = false;
+    // Such a pointer may act for what it points at: while it shows, a press, the wheel or the
+    // pointer on a pixel its pictures draw acts at this spot of its screen, the one it points at.
+    // Its see-through corners still let the mouse by.
+    std::optional<Point> actsAt;
+    // Keeps the mouse from what lies below, in every part: a press, the wheel or the pointer on
+    // one of its frames or labels reaches that, never a list or memo under it.
+    bool holdsMouse = false;
     std::string caption;
     // A short text shown beside the pointer when it rests on the component ("" for none).
     std::string hint;

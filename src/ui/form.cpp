@@ -135,6 +135,7 @@ void ReadProperties(Component& c, Reader& r) {
     r.Get("enabled", c.enabled);
     r.Get("topOnly", c.topOnly);
     r.Get("mouseThrough", c.mouseThrough);
+    r.Get("holdsMouse", c.holdsMouse);
     r.Get("caption", c.caption);
     r.Get("hint", c.hint);
     r.GetColor("color", c.color);

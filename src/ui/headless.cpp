@@ -57,10 +57,6 @@ Component& Usable(Form& form, const std::string& name) {
     return *c;
 }
 
-struct Point {
-    int x, y;
-};
-
 Point OnCanvas(const Form& form, const Component& c, int lx, int ly) {
     Rect r = c.ScreenRect();
     return Point{form.OriginX() + r.x + lx, form.OriginY() + r.y + ly};

@@ -220,37 +220,13 @@ void Painter::DrawPicture(const std::string& name, const SDL_Rect& box, bool str
     }
     int w = 0, h = 0;
     SDL_QueryTexture(pic.texture, nullptr, nullptr, &w, &h);
-    SDL_Rect dst = box, src{0, 0, w, h};
-    if (!stretch) {
-        dst.w = w;
-        dst.h = h;
-        if (center) {
-            dst.x = box.x + (box.w - w) / 2;
-            dst.y = box.y + (box.h - h) / 2;
-        }
-    } else if (w > 0 && h > 0 && box.w > 0 && box.h > 0) {
-        // A picture keeps its shape in a box of another: cut to the box around its middle, or,
-        // proportional, whole in the middle of the box on its own ground colour.
-        const int64_t wide = int64_t{w} * box.h, boxWide = int64_t{box.w} * h;
-        if (std::abs(wide - boxWide) * 50 > std::max(wide, boxWide)) {
-            if (proportional) {
-                if (!keyed) Fill(box, pic.ground);
-                if (wide > boxWide) {
-                    dst.h = static_cast<int>(int64_t{box.w} * h / w);
-                    dst.y += (box.h - dst.h) / 2;
-                } else {
-                    dst.w = static_cast<int>(int64_t{box.h} * w / h);
-                    dst.x += (box.w - dst.w) / 2;
-                }
-            } else if (wide > boxWide) {
-                src.w = static_cast<int>(boxWide / box.h);
-                src.x = (w - src.w) / 2;
-            } else {
-                src.h = static_cast<int>(wide / box.w);
-                src.y = (h - src.h) / 2;
-            }
-        }
-    }
+    const PictureSpot spot =
+        PlacePicture(w, h, {box.x, box.y, box.w, box.h}, stretch, center, proportional);
+    // Proportional, whole in the middle of the box on its own ground colour.
+    if (stretch && proportional && !keyed && (spot.to.w != box.w || spot.to.h != box.h))
+        Fill(box, pic.ground);
+    const SDL_Rect src{spot.from.x, spot.from.y, spot.from.w, spot.from.h};
+    const SDL_Rect dst{spot.to.x, spot.to.y, spot.to.w, spot.to.h};
     SDL_RenderCopy(r_, pic.texture, &src, &dst);
 }
 

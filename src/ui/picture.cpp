@@ -254,22 +254,76 @@ size_t PictureBytesKept() {
     return bytes;
 }
 
+namespace {
+
+constexpr int kNearKey = 24;  // per channel
+
+bool NearKey(const uint8_t* p, const uint8_t* key) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(p[c] - key[c]) > kNearKey) return false;
+    return true;
+}
+
+}  // namespace
+
 std::vector<uint8_t> KeyedRgba(const Picture& picture) {
-    constexpr int kNear = 24;  // per channel
     const size_t pixels = static_cast<size_t>(picture.width) * picture.height;
     std::vector<uint8_t> out(pixels * 4);
     if (pixels == 0 || picture.rgb.size() < pixels * 3) return out;
     const uint8_t* key = &picture.rgb[(pixels - static_cast<size_t>(picture.width)) * 3];
     for (size_t i = 0; i < pixels; ++i) {
         const uint8_t* p = &picture.rgb[i * 3];
-        bool near = true;
-        for (int c = 0; c < 3; ++c) near = near && std::abs(p[c] - key[c]) <= kNear;
         out[i * 4] = p[0];
         out[i * 4 + 1] = p[1];
         out[i * 4 + 2] = p[2];
-        out[i * 4 + 3] = near ? 0 : 255;
+        out[i * 4 + 3] = NearKey(p, key) ? 0 : 255;
     }
     return out;
+}
+
+bool KeyedOut(const Picture& picture, int x, int y) {
+    const size_t pixels = static_cast<size_t>(picture.width) * picture.height;
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height ||
+        picture.rgb.size() < pixels * 3)
+        return true;
+    const uint8_t* key = &picture.rgb[(pixels - static_cast<size_t>(picture.width)) * 3];
+    return NearKey(&picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3], key);
+}
+
+PictureSpot PlacePicture(int w, int h, const Rect& box, bool stretch, bool center,
+                         bool proportional) {
+    PictureSpot spot{{0, 0, w, h}, box};
+    Rect& dst = spot.to;
+    Rect& src = spot.from;
+    if (!stretch) {
+        dst.w = w;
+        dst.h = h;
+        if (center) {
+            dst.x = box.x + (box.w - w) / 2;
+            dst.y = box.y + (box.h - h) / 2;
+        }
+    } else if (w > 0 && h > 0 && box.w > 0 && box.h > 0) {
+        // A picture keeps its shape in a box of another.
+        const int64_t wide = int64_t{w} * box.h, boxWide = int64_t{box.w} * h;
+        if (std::abs(wide - boxWide) * 50 > std::max(wide, boxWide)) {
+            if (proportional) {
+                if (wide > boxWide) {
+                    dst.h = static_cast<int>(int64_t{box.w} * h / w);
+                    dst.y += (box.h - dst.h) / 2;
+                } else {
+                    dst.w = static_cast<int>(int64_t{box.h} * w / h);
+                    dst.x += (box.w - dst.w) / 2;
+                }
+            } else if (wide > boxWide) {
+                src.w = static_cast<int>(boxWide / box.h);
+                src.x = (w - src.w) / 2;
+            } else {
+                src.h = static_cast<int>(wide / box.w);
+                src.y = (h - src.h) / 2;
+            }
+        }
+    }
+    return spot;
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/component.h"
+
 namespace ui {
 
 struct Picture {
@@ -31,5 +33,17 @@ size_t PictureBytesKept();
 // The picture as RGBA rows with the colour of its bottom-left pixel see-through, and the colours
 // within a few steps of it: a JPEG never keeps a plain background exactly plain.
 std::vector<uint8_t> KeyedRgba(const Picture& picture);
+// Whether the pixel at (x, y) of the picture is see-through, as KeyedRgba leaves it.
+bool KeyedOut(const Picture& picture, int x, int y);
+
+// Where a screen draws a picture of w x h in its box: the part of the picture (`from`) and the
+// place it covers (`to`). At its own size, from the box's corner or in its middle; stretched,
+// over the box, a picture of another shape cut around its middle or, proportional, whole in the
+// middle of the box.
+struct PictureSpot {
+    Rect from, to;
+};
+PictureSpot PlacePicture(int w, int h, const Rect& box, bool stretch, bool center,
+                         bool proportional);
 
 }  // namespace ui

@@ -561,6 +561,13 @@ TEST_F(CombatRules, HullsAndActionPointsStopAt32BitsWhateverTheCatalogueHolds) {
     PlayerFireGun();
     EXPECT_EQ(Own()[Ship::ActionPointsLeft], kMost);
     EXPECT_EQ(Enemy()[Ship::Strength], kMost);
+    // The same cannon failing, at a reliability of 0: its AP.
+    g.EquipmentTypes[1][Equipment::Reliability] = 0;
+    Own()[Ship::ActionPointsLeft] = kNear;
+    Told();
+    CombatFireOrUse();
+    EXPECT_EQ(Told(), Lines{"Weapon failure!"});
+    EXPECT_EQ(Own()[Ship::ActionPointsLeft], kMost);
     // The enemy's cannon: its AP and the player's hull.
     Fit(0, {1});
     Enemy()[Ship::SelectedWeaponSlot] = 1;

@@ -226,6 +226,14 @@ TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMade
     test::StartNewGame(FactionId::Federation, "Healed");
     GameState& g = G();
     const auto equipment = g.EquipmentTypes;
+    const auto names = g.EquipmentNames;
+    const auto descriptions = g.EquipmentDescriptions;
+    // Their texts made by hand too: of the Laser cannon S (1), and of ids the rules leave empty
+    // (22, and 150 past the last item).
+    for (int id : {1, 22, 150}) {
+        g.EquipmentNames[id] = "HANDMADE item " + std::to_string(id);
+        g.EquipmentDescriptions[id] = "Does 999,999,999 damage.";
+    }
     for (int id = Equipment::FirstId; id <= Equipment::LastId; ++id) {
         GameRecord& item = g.EquipmentTypes[id];
         const int kind = item[Equipment::Kind];
@@ -240,9 +248,11 @@ TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMade
     FallAtTheFirstHit(g);
     const FoughtFromSlot fight = FightFromSlot(false, 7);
     ASSERT_TRUE(fight.loaded);
-    // The catalogue loaded is the rules' own: the first hit took the hull, and the death screen
-    // ended the fight.
+    // The catalogue loaded is the rules' own, to its texts: the first hit took the hull, and the
+    // death screen ended the fight.
     EXPECT_EQ(g.EquipmentTypes, equipment);
+    EXPECT_EQ(g.EquipmentNames, names);
+    EXPECT_EQ(g.EquipmentDescriptions, descriptions);
     EXPECT_EQ(fight.error, "");
     EXPECT_EQ(fight.deaths, 1);
     EXPECT_EQ(fight.afterTheFall, 0);

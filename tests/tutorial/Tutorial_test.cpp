@@ -194,6 +194,8 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
     CheckStep(8, {"ListBox1", "SpinEdit1", "UpDown1"}).Type("TForm2", "SpinEdit1", "5");
     ClickTheHand(8);
     CheckStep(9, {"ListBox1", "Image23", "Panel1"}).Do("TForm2", [&](ui::Form&) {
+        // Five firearms, the row the hand pointed at, though the click landed on the next.
+        EXPECT_EQ(G().Cargo[3], 5);
         EXPECT_EQ(G().LastPricePaid[3], 30);
         turnBought = G().TurnNumber;
     });
@@ -286,7 +288,15 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         .Do("TForm8", [](ui::Form&) { EXPECT_EQ(CaptainMission()[Mission::Status], 0); });
     CheckStep(23, {"Shape2"});
     ClickTheHand(23);
-    CheckStep(24, {"Shape2"});
+    // A click on the panel's headline, over the list's rows, stays on the panel: the ambush
+    // stays chosen and is accepted.
+    CheckStep(24, {"Shape2"}).Do("TForm8", [](ui::Form& f) {
+        ui::Component& headline = *f.Find("TutorialHeadline");
+        const ui::Rect h = headline.ScreenRect();
+        EXPECT_TRUE(f.Find("ListBox1")->ScreenRect().Contains(h.x + h.w / 2, h.y + h.h / 2));
+        ui::ClickMiddle(f, headline);
+        EXPECT_EQ(TutorialStep, 24);
+    });
     ClickTheHand(24);
     // "Mission accepted." stands over the mission screen, the planet screen with step 26 under
     // both: its hand, shown by a tick, is drawn only once the planet screen is on top again.
@@ -344,7 +354,11 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
         EXPECT_EQ(G().CombatRange, 2);
     });
     choose(33, 2, {"RadarBack", "Shape4", "ComboBox1"});
-    CheckStep(34, {"RadarBack", "ComboBox1"});
+    // The lesson gives the phaser's 8 AP, and the screen says so.
+    CheckStep(34, {"RadarBack", "ComboBox1"}).Do("TForm14", [](ui::Form&) {
+        EXPECT_EQ(CombatOwnShip()[Ship::ActionPointsLeft], 8);
+        EXPECT_EQ(Form14->Label47->caption, "8");
+    });
     choose(34, 1, {"RadarBack", "ComboBox1"});
     // From here the answering player fights the battle out, and wins it: the enemy destroyed,
     // the ambush reported done.

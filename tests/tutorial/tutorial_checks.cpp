@@ -325,6 +325,19 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained, bool 
                                          << c->caption << "\" is cut: " << text.w << " x " << text.h
                                          << " pixels in " << box.w << " x " << box.h;
         }
+        // A press anywhere on the panel stays with it or its parts, whatever lies beneath.
+        int escaped = 0;
+        std::string first;
+        for (int y = p.y; y < p.y + p.h; y += 2)
+            for (int x = p.x; x < p.x + p.w; x += 2) {
+                const ui::Component* hit =
+                    ui::App().HitTest(const_cast<ui::Form&>(f), f.OriginX() + x, f.OriginY() + y);
+                if (hit && Inside(*hit, *panel)) continue;
+                if (escaped++ == 0)
+                    first = (hit ? hit->Name() : std::string("nothing")) + " at " +
+                            std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_EQ(escaped, 0) << "step " << step << ": a press on the panel reaches " << first;
         std::vector<ui::Rect> hard, soft;
         for (const InSight& k : keep) {
             EXPECT_FALSE(Overlap(p, k.rect)) << "step " << step << ": the panel covers " << k.what;
@@ -377,16 +390,37 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained, bool 
 
 namespace {
 
-void ClickOnTheGlove(ui::Form& f, int step, ui::Component& control, const ui::Rect& pointed) {
+// A press on the glove acts at its fingertip, wherever on the glove it lands: in a list, one on
+// the glove's part over the row beside the one it points at; elsewhere, one on its part farthest
+// from the fingertip, off the control as a rule.
+void ClickOnTheGlove(ui::Form& f, int step, ui::Component& control, int row) {
     ui::Component& hand = *f.Find("TutorialHand");
     if (!hand.visible) dynamic_cast<ui::Timer&>(*f.Find("TutorialTimer")).OnTimer();
     ASSERT_TRUE(hand.visible) << "step " << step;
-    std::vector<Pixel> over;
-    for (const Pixel& p : GlovePixels(hand))
-        if (pointed.Contains(p.x, p.y)) over.push_back(p);
-    ASSERT_FALSE(over.empty()) << "step " << step << ": no glove over " << control.Name();
-    // Midway along the glove's part over the control: the finger, not only its tip.
-    const Pixel at = over[over.size() / 2];
+    const std::vector<Pixel> glove = GlovePixels(hand);
+    ASSERT_FALSE(glove.empty()) << "step " << step;
+    Pixel at;
+    if (const auto* list = dynamic_cast<const ui::ListBox*>(&control); list && row >= 0) {
+        std::vector<Pixel> beside;
+        const ui::Rect box = list->ScreenRect();
+        for (int other : {row + 1, row - 1}) {
+            const ui::Rect r = RowRect(*list, other);
+            for (const Pixel& p : glove)
+                if (r.Contains(p.x, p.y) && box.Contains(p.x, p.y)) beside.push_back(p);
+            if (!beside.empty()) break;
+        }
+        ASSERT_FALSE(beside.empty()) << "step " << step << ": the glove lies on no row beside "
+                                     << row << " of " << control.Name();
+        at = beside[beside.size() / 2];
+    } else {
+        const std::vector<Pixel> tip = Fingertip(hand, glove);
+        const Pixel t = tip[tip.size() / 2];
+        auto far = [&t](const Pixel& p) {
+            return (p.x - t.x) * (p.x - t.x) + (p.y - t.y) * (p.y - t.y);
+        };
+        at = *std::max_element(glove.begin(), glove.end(),
+                               [&far](const Pixel& a, const Pixel& b) { return far(a) < far(b); });
+    }
     const ui::Rect r = control.ScreenRect();
     ui::ClickThrough(f, control, at.x - r.x, at.y - r.y);
 }
@@ -396,12 +430,11 @@ void ClickOnTheGlove(ui::Form& f, int step, ui::Component& control, const ui::Re
 void ClickOnTheGlove(int step) {
     const TutorialStepRow& row = *TutorialRow(step);
     auto& control = const_cast<ui::Component&>(*AskedFor(step));
-    ClickOnTheGlove(*ui::App().FindForm(row.screen), step, control,
-                    PointedAt(control, row.targetRow));
+    ClickOnTheGlove(*ui::App().FindForm(row.screen), step, control, row.targetRow);
 }
 
 void ClickOnTheGlove(int step, ui::Component& control) {
-    ClickOnTheGlove(control.Owner(), step, control, control.ScreenRect());
+    ClickOnTheGlove(control.Owner(), step, control, -1);
 }
 
 void ExpectHandOn(int step, const ui::Component& target) {

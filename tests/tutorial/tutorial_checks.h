@@ -66,9 +66,10 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained = {},
 // screen, the fingertip inside the target, the glove on no other control, caption, picture or
 // row.
 void ExpectHandOn(int step, const ui::Component& target);
-// A click where the glove of the shown hand lies over what the step asks for (in a list, the row
-// to pick), or over `control` where the hand has moved on to it: through the hit test, as the
-// mouse of a player who aims at the finger goes. A hidden hand is shown first by its timer's tick,
+// A click on the glove of the shown hand, through the hit test, as the mouse of a newcomer who
+// aims at the hand goes: in a list, on the glove's part over a row beside the one to pick;
+// elsewhere, on its part farthest from the fingertip. It acts on what the step asks for, or on
+// `control` where the hand has moved on to it. A hidden hand is shown first by its timer's tick,
 // which places it as the step does.
 void ClickOnTheGlove(int step);
 void ClickOnTheGlove(int step, ui::Component& control);

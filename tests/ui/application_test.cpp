@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "make_jpeg.h"
 #include "support/game_test.h"
 #include "support/screen_pictures.h"
 #include "ui/headless.h"
@@ -343,12 +345,119 @@ TEST_F(ModalTest, APointerOverAControlLeavesItTheMouse) {
                 App().MouseDown(x, y, 1);
                 App().MouseUp(x, y);
                 EXPECT_EQ(opened, 1);
+                // Over a list a frame and its label let the list have the mouse, unless the
+                // frame holds it: then the label keeps the press and the wheel, and so does the
+                // frame around it.
+                auto& list = *p.a->ListBox1;
+                list.topIndex = 0;
+                list.SetItemIndex(-1);
+                cover.top = 120;  // the label at 42..82 x 122..138, on the list's first row
+                x = f.OriginX() + 60;
+                y = f.OriginY() + 130;
+                EXPECT_EQ(App().HitTest(f, x, y), &list);
+                cover.holdsMouse = true;
+                Component* label = p.a->Find("CoverLabel");
+                EXPECT_EQ(App().HitTest(f, x, y), label);
+                App().MouseDown(x, y, 1);
+                App().MouseUp(x, y);
+                App().MouseWheel(x, y, -1);
+                EXPECT_EQ(list.ItemIndex(), -1);
+                EXPECT_EQ(list.topIndex, 0);
+                App().MouseMove(x, y);
+                EXPECT_EQ(App().Hovered(), label);
+                EXPECT_EQ(App().HitTest(f, x, f.OriginY() + 160), &cover);
+                cover.holdsMouse = false;
                 cover.visible = false;
             })
         .Click("TProbeA", "Button2");
     p.a->ShowModal();
     p.a->ListBox1->items = rows;
     p.a->ListBox1->topIndex = 0;
+}
+
+// A pointer that acts for what it points at: a press, the wheel or the pointer's rest on what
+// its picture draws acts at the spot it points at, in a list on the row there though the picture
+// reaches over the rows beside it; a release acts there too when the pointer has blinked away
+// since the press. Its see-through corners, and an open drop-down list over it, keep the mouse.
+TEST_F(ModalTest, APointerActsWhereItPoints) {
+    // 40 x 40 on a white ground with a dark glove at 8..31 x 4..35.
+    const std::string jpeg = test::MakeJpeg({40, 40}, [](int x, int y, uint8_t* out) {
+        const bool glove = x >= 8 && x < 32 && y >= 4 && y < 36;
+        out[0] = out[1] = out[2] = glove ? 40 : 255;
+    });
+    std::ofstream("Pointer.jpg", std::ios::binary) << jpeg;
+    Component& hand = *p.a->Find("Hand");
+    auto& picture = static_cast<Image&>(*p.a->Find("HandPicture"));
+    picture.picture = "Pointer.jpg";
+    picture.stretch = picture.transparent = true;
+    auto& list = *p.a->ListBox1;
+    const std::vector<std::string> rows = list.items;
+    list.items = {"r0", "r1", "r2", "r3", "r4", "r5"};
+    auto* combo = static_cast<ComboBox*>(p.a->Find("ComboBox1"));
+    int opened = 0;
+    p.a->onOpen = [&] { ++opened; };
+    player()
+        .Do("TProbeA",
+            [&](Form& f) {
+                auto at = [&f](int x, int y) {
+                    return std::pair{f.OriginX() + x, f.OriginY() + y};
+                };
+                auto press = [](std::pair<int, int> xy) {
+                    App().MouseDown(xy.first, xy.second, 1);
+                    App().MouseUp(xy.first, xy.second);
+                };
+                // Rows of 17 from 112: the glove at 70..93 x 126..157 lies on rows 0, 1 and 2
+                // (112..128, 129..145, 146..162); it points at row 1, left of it.
+                hand.left = 60;
+                hand.top = 120;
+                hand.visible = true;
+                hand.actsAt = Point{30, 137};
+                EXPECT_EQ(App().HitTest(f, at(80, 155).first, at(80, 155).second), &list);
+                press(at(80, 155));
+                EXPECT_EQ(list.ItemIndex(), 1);
+                list.SetItemIndex(-1);
+                press(at(70, 126));  // the glove's corner, on row 0
+                EXPECT_EQ(list.ItemIndex(), 1);
+                // Pressed on row 2's part, released after the pointer blinked away.
+                list.SetItemIndex(-1);
+                App().MouseDown(at(85, 150).first, at(85, 150).second, 1);
+                hand.visible = false;
+                App().MouseUp(at(85, 150).first, at(85, 150).second);
+                EXPECT_EQ(list.ItemIndex(), 1);
+                hand.visible = true;
+                // A see-through corner: the row under it.
+                press(at(64, 158));
+                EXPECT_EQ(list.ItemIndex(), 2);
+                // Over the edit box, pointing at Button1: the button has the press and the rest;
+                // the edit box only through a corner.
+                hand.top = 60;
+                hand.actsAt = Point{70, 35};
+                f.focused = nullptr;
+                press(at(80, 90));
+                EXPECT_EQ(opened, 1);
+                EXPECT_EQ(f.focused, nullptr);
+                App().MouseMove(at(80, 90).first, at(80, 90).second);
+                EXPECT_EQ(App().Hovered(), p.a->Button1);
+                press(at(64, 98 - 8));
+                EXPECT_EQ(f.focused, p.a->Edit1);
+                EXPECT_EQ(opened, 1);
+                // The open drop-down list lies over the pointer: its row has the press.
+                hand.left = 280;
+                hand.top = 100;
+                combo->SetItemIndex(0);
+                press(at(330, 72));
+                ASSERT_TRUE(combo->Dropped());
+                hand.actsAt = Point{70, 35};
+                press(at(310, 130));  // row (130 - 86) / 17 = 2
+                EXPECT_EQ(combo->ItemIndex(), 2);
+                EXPECT_EQ(opened, 1);
+                hand.visible = false;
+                hand.actsAt.reset();
+            })
+        .Click("TProbeA", "Button2");
+    p.a->ShowModal();
+    picture.picture.clear();
+    list.items = rows;
 }
 
 // An open drop-down list lies over everything else on its screen: its rows take the press, the
