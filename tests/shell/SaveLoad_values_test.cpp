@@ -251,8 +251,10 @@ TEST_F(ExtremeSlots, GunsMissilesAndMinesOfAHandMadeCatalogueFightAsTheRulesMade
     // The catalogue loaded is the rules' own, to its texts: the first hit took the hull, and the
     // death screen ended the fight.
     EXPECT_EQ(g.EquipmentTypes, equipment);
-    EXPECT_EQ(g.EquipmentNames, names);
-    EXPECT_EQ(g.EquipmentDescriptions, descriptions);
+    for (int id = 1; id <= 200; ++id) {
+        EXPECT_EQ(g.EquipmentNames[id].str(), names[id].str()) << id;
+        EXPECT_EQ(g.EquipmentDescriptions[id].str(), descriptions[id].str()) << id;
+    }
     EXPECT_EQ(fight.error, "");
     EXPECT_EQ(fight.deaths, 1);
     EXPECT_EQ(fight.afterTheFall, 0);
