@@ -270,7 +270,11 @@ Point Application::Aimed(Form& form, int x, int y) const {
 
 Component* Application::HitTest(Form& form, int x, int y) const {
     const Point at = Aimed(form, x, y);
-    const int fx = at.x - form.OriginX(), fy = at.y - form.OriginY();
+    return HitTestAt(form, at.x, at.y);
+}
+
+Component* Application::HitTestAt(Form& form, int x, int y) const {
+    const int fx = x - form.OriginX(), fy = y - form.OriginY();
     if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy)) return list;
     // Later components lie on top; a hidden parent hides its children.
     const auto& all = form.Components();
@@ -323,10 +327,11 @@ void Application::MouseDown(int x, int y, int clicks) {
     // A press on a pointer acts where it points; so does its release.
     pressAimer_ = nullptr;
     const Component* aimer = Aimer(*top, x, y);
-    const Point at = Aimed(*top, x, y);
-    x = at.x;
-    y = at.y;
-    Component* c = HitTest(*top, x, y);
+    if (aimer) {
+        x = top->OriginX() + aimer->actsAt->x;
+        y = top->OriginY() + aimer->actsAt->y;
+    }
+    Component* c = HitTestAt(*top, x, y);
     // The second press of a double click on a list row would reach what lay under the list.
     if (clicks >= 2 && listChosen_) return;
     listChosen_ = false;
@@ -381,7 +386,7 @@ void Application::MouseUp(int x, int y) {
         c->MouseRelease();
         dirty_ = true;
     }
-    if (!top || !c || HitTest(*top, x, y) != c || !c->Usable()) return;
+    if (!top || !c || HitTestAt(*top, x, y) != c || !c->Usable()) return;
     Rect r = c->ScreenRect();
     c->Click(x - top->OriginX() - r.x, y - top->OriginY() - r.y, 1);
     dirty_ = true;
@@ -401,7 +406,7 @@ void Application::MouseMove(int x, int y) {
         pressed_->MouseDrag(x - top->OriginX() - r.x, y - top->OriginY() - r.y);
         dirty_ = true;
     }
-    Component* c = top ? HitTest(*top, x, y) : nullptr;
+    Component* c = top ? HitTestAt(*top, x, y) : nullptr;
     if (c != hovered_) {
         hovered_ = c;
         dirty_ = true;

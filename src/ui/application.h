@@ -105,9 +105,6 @@ class Application {
     // list lies over everything else. A point on a pointer that acts for what it points at
     // (Component::actsAt) is taken where it points.
     Component* HitTest(Form& form, int x, int y) const;
-    // The canvas point where input at (x, y) acts: where it points, on such a pointer; else
-    // (x, y) itself.
-    Point Aimed(Form& form, int x, int y) const;
     // The screen's open drop-down list, or nullptr.
     static ComboBox* OpenList(const Form& form);
 
@@ -143,6 +140,11 @@ class Application {
     // the press under way went through counts though it has blinked away meanwhile, so that the
     // release acts where the press did.
     const Component* Aimer(Form& form, int x, int y) const;
+    // The canvas point where input at (x, y) acts: where it points, on such a pointer; else
+    // (x, y) itself.
+    Point Aimed(Form& form, int x, int y) const;
+    // HitTest at a point already aimed.
+    Component* HitTestAt(Form& form, int x, int y) const;
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Form>> forms_;
