@@ -250,7 +250,7 @@ void TForm14::SpeedButton4Click() {
 void TForm14::SpeedButton5Click() {
     if (TutorialStep == 35) {
         TutorialPanel->visible = false;
-        TutorialHand->visible = false;
+        PutAwayTutorialHand(*TutorialHand);
         TutorialTimer->SetEnabled(false);
     }
     CombatEndTurn();

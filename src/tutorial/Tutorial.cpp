@@ -51,7 +51,7 @@ void SetTimer(ui::Form& screen, bool on) {
 // Panels and hand out of sight, timer stopped; the travel screen has two fixed panels more.
 void ClearScreen(ui::Form& screen) {
     HidePart(screen, "TutorialPanel");
-    HidePart(screen, "TutorialHand");
+    if (ui::Component* hand = screen.Find("TutorialHand")) PutAwayTutorialHand(*hand);
     if (screen.ClassName() == kTravelScreen) HideFixedPanels(screen);
     SetTimer(screen, false);
 }

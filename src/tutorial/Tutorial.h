@@ -52,6 +52,9 @@ ui::Component* TutorialTarget(int step);
 // screen and covers no caption, no other control nor the step's panel, and of those the one that
 // covers least of the pictures and list rows.
 void PointTutorialHand(ui::Form& screen, const ui::Component& target, int row = -1);
+// Hides a screen's hand for good, until a step points with it again: a press where its glove
+// was reaches what lies there.
+void PutAwayTutorialHand(ui::Component& hand);
 // A tick of a screen's hand timer while a tutorial runs: the hand shows and hides by turns, and
 // takes its place as it shows, on the screen as it stands then (a screen fills its lists after
 // the step that opened it was shown).

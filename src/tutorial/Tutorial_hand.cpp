@@ -24,25 +24,12 @@ struct Dot {
     int x = 0, y = 0;
 };
 
-// The pixels the glove is drawn on, from the hand's top-left corner: those of its picture that
-// the see-through colour leaves; the picture's whole box when the file is missing.
-std::vector<Dot> Glove(const ui::Component& hand, const ui::Image* picture) {
-    std::vector<Dot> out;
+// The pixels the glove is drawn on when it shows, from the hand's top-left corner: the painter's
+// own, so that what the player sees, where the hand is placed and where a press on it acts agree.
+std::vector<Dot> Glove(const ui::Component& hand) {
     const ui::Rect h = hand.ScreenRect();
-    const ui::Rect box = picture ? picture->ScreenRect() : h;
-    const auto decoded = picture ? ui::LoadPicture(picture->picture) : nullptr;
-    std::vector<uint8_t> rgba;
-    if (decoded && decoded->width > 0 && decoded->height > 0) rgba = ui::KeyedRgba(*decoded);
-    for (int y = 0; y < box.h; ++y)
-        for (int x = 0; x < box.w; ++x) {
-            const bool drawn =
-                rgba.empty() ||
-                rgba[(static_cast<size_t>(y * decoded->height / box.h) * decoded->width +
-                      x * decoded->width / box.w) *
-                         4 +
-                     3] != 0;
-            if (drawn) out.push_back({box.x - h.x + x, box.y - h.y + y});
-        }
+    std::vector<Dot> out;
+    for (const ui::Point& p : ui::DrawnPixels(hand)) out.push_back({p.x - h.x, p.y - h.y});
     return out;
 }
 
@@ -182,6 +169,11 @@ std::map<const ui::Form*, Pointing>& Pointings() {
 
 }  // namespace
 
+void PutAwayTutorialHand(ui::Component& hand) {
+    hand.visible = false;
+    hand.actsAt.reset();
+}
+
 void TurnTutorialHand(ui::Component& hand) {
     if (TutorialStep <= 0) return;
     ui::Form& screen = hand.Owner();
@@ -204,7 +196,12 @@ void PointTutorialHand(ui::Form& screen, const ui::Component& target, int row) {
         t = {t.x, t.y + 2 + shown * list->ItemHeight(), list->BarRect().x, list->ItemHeight()};
     }
     const Points way = Direction(picture ? picture->picture : std::string());
-    const std::vector<Dot> glove = Glove(*hand, picture);
+    const std::vector<Dot> glove = Glove(*hand);
+    // A hand with no picture to draw has nothing to place and nothing to press.
+    if (glove.empty()) {
+        hand->actsAt.reset();
+        return;
+    }
     const Tip tip = Fingertip(glove, way);
     ui::Rect bounds{hand->width, hand->height, 0, 0};
     for (const Dot& d : glove) {

@@ -218,58 +218,29 @@ bool HoldsMouse(const Component& c) {
     return false;
 }
 
-// Whether the component or one of its shown parts draws the pixel: a picture where it is not
-// see-through (a missing one draws a dark box in its place), a panel that fills its ground.
-bool DrawsAt(const Component& c, int fx, int fy) {
-    const Rect box = c.ScreenRect();
-    if (!box.Contains(fx, fy)) return false;
-    if (const auto* image = dynamic_cast<const Image*>(&c)) {
-        if (image->picture.empty()) return false;
-        const auto picture = image->stretch ? LoadPicture(image->picture, box.w, box.h)
-                                            : LoadPicture(image->picture);
-        if (!picture || picture->width <= 0 || picture->height <= 0) return true;
-        const PictureSpot spot = PlacePicture(picture->width, picture->height, box, image->stretch,
-                                              image->center, image->proportional);
-        const Rect& to = spot.to;
-        if (!to.Contains(fx, fy) || to.w <= 0 || to.h <= 0)
-            return image->stretch && image->proportional && !image->transparent;
-        if (!image->transparent) return true;
-        return !KeyedOut(*picture, spot.from.x + (fx - to.x) * spot.from.w / to.w,
-                         spot.from.y + (fy - to.y) * spot.from.h / to.h);
-    }
-    if (const auto* panel = dynamic_cast<const Panel*>(&c); panel && !panel->transparent)
-        return true;
-    for (const Component* part : c.Children())
-        if (part->visible && DrawsAt(*part, fx, fy)) return true;
-    return false;
-}
-
 }  // namespace
 
-const Component* Application::Aimer(Form& form, int x, int y) const {
+std::optional<Point> Application::PointedSpot(Form& form, int x, int y) const {
     const int fx = x - form.OriginX(), fy = y - form.OriginY();
-    if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy)) return nullptr;
+    if (ComboBox* list = OpenList(form); list && list->DropRect().Contains(fx, fy))
+        return std::nullopt;
     const auto& all = form.Components();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const Component& c = **it;
-        if (!c.actsAt) continue;
-        if (!(c.Showing() || &c == pressAimer_) || (c.topOnly && Below(form))) continue;
+        // Shown or blinked out of sight for the moment, it points as long as it is set to.
+        if (!c.actsAt || (c.Parent() && !c.Parent()->Showing()) || (c.topOnly && Below(form)))
+            continue;
         // A pixel beside the drawn ones counts too: scaled to the window, the edge blurs.
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (DrawsAt(c, fx + dx, fy + dy)) return &c;
+                if (DrawsAt(c, fx + dx, fy + dy))
+                    return Point{form.OriginX() + c.actsAt->x, form.OriginY() + c.actsAt->y};
     }
-    return nullptr;
-}
-
-Point Application::Aimed(Form& form, int x, int y) const {
-    const Component* aimer = Aimer(form, x, y);
-    if (!aimer) return {x, y};
-    return {form.OriginX() + aimer->actsAt->x, form.OriginY() + aimer->actsAt->y};
+    return std::nullopt;
 }
 
 Component* Application::HitTest(Form& form, int x, int y) const {
-    const Point at = Aimed(form, x, y);
+    const Point at = PointedSpot(form, x, y).value_or(Point{x, y});
     return HitTestAt(form, at.x, at.y);
 }
 
@@ -311,7 +282,7 @@ uint64_t Application::Appearance() const {
 
 void Application::ResetInput() {
     pressed_ = nullptr;
-    pressAimer_ = nullptr;
+    pressSpot_.reset();
     listChosen_ = false;
     hovered_ = nullptr;
     hints_.Dismiss(Now());
@@ -324,13 +295,13 @@ void Application::MouseDown(int x, int y, int clicks) {
     if (!top) return;
     // A hint goes with the click, which reaches what lies below it.
     if (hints_.Dismiss(Now())) dirty_ = true;
-    // A press on a pointer acts where it points; so does its release.
-    pressAimer_ = nullptr;
-    const Component* aimer = Aimer(*top, x, y);
-    if (aimer) {
-        x = top->OriginX() + aimer->actsAt->x;
-        y = top->OriginY() + aimer->actsAt->y;
+    // A press on a pointer acts where it points, and so, to its release, does all it does.
+    const std::optional<Point> pointed = PointedSpot(*top, x, y);
+    if (pointed) {
+        x = pointed->x;
+        y = pointed->y;
     }
+    pressSpot_.reset();
     Component* c = HitTestAt(*top, x, y);
     // The second press of a double click on a list row would reach what lay under the list.
     if (clicks >= 2 && listChosen_) return;
@@ -357,7 +328,7 @@ void Application::MouseDown(int x, int y, int clicks) {
         return;
     }
     pressed_ = c;
-    pressAimer_ = aimer;
+    pressSpot_ = pointed;
     Rect r = c->ScreenRect();
     const int lx = fx - r.x, ly = fy - r.y;
     top->focused = c->TakesFocus() ? c : top->focused;
@@ -367,21 +338,22 @@ void Application::MouseDown(int x, int y, int clicks) {
     if (clicks >= 2) {
         c->Click(lx, ly, clicks);
         pressed_ = nullptr;
-        pressAimer_ = nullptr;
+        pressSpot_.reset();
     }
     dirty_ = true;
 }
 
 void Application::MouseUp(int x, int y) {
     Form* top = Top();
-    if (top) {
-        const Point at = Aimed(*top, x, y);
-        x = at.x;
-        y = at.y;
+    // A press that began on a pointer is let go where it points; any other where the mouse is,
+    // pointer or not.
+    if (pressed_ && pressSpot_) {
+        x = pressSpot_->x;
+        y = pressSpot_->y;
     }
     Component* c = pressed_;
     pressed_ = nullptr;
-    pressAimer_ = nullptr;
+    pressSpot_.reset();
     if (c) {
         c->MouseRelease();
         dirty_ = true;
@@ -396,10 +368,12 @@ void Application::MouseMove(int x, int y) {
     Form* top = Top();
     // The hint stays beside the pointer itself; the rest acts where a pointer under it points.
     const int pointerX = x, pointerY = y;
-    if (top) {
-        const Point at = Aimed(*top, x, y);
-        x = at.x;
-        y = at.y;
+    // With the button held, as the press: at its pointer's spot, else where the mouse is.
+    std::optional<Point> spot = pressSpot_;
+    if (!pressed_ && top) spot = PointedSpot(*top, x, y);
+    if (spot) {
+        x = spot->x;
+        y = spot->y;
     }
     if (top && pressed_ && &pressed_->Owner() == top) {
         Rect r = pressed_->ScreenRect();

@@ -136,13 +136,9 @@ class Application {
     // no frame.
     uint64_t Appearance() const;
     void ResetInput();
-    // The pointer whose drawn pixels lie at (x, y) and that acts for what it points at; the one
-    // the press under way went through counts though it has blinked away meanwhile, so that the
-    // release acts where the press did.
-    const Component* Aimer(Form& form, int x, int y) const;
-    // The canvas point where input at (x, y) acts: where it points, on such a pointer; else
-    // (x, y) itself.
-    Point Aimed(Form& form, int x, int y) const;
+    // The canvas point a pointer drawn at (x, y) points at (Component::actsAt), or nothing where
+    // none is.
+    std::optional<Point> PointedSpot(Form& form, int x, int y) const;
     // HitTest at a point already aimed.
     Component* HitTestAt(Form& form, int x, int y) const;
 
@@ -151,7 +147,8 @@ class Application {
     std::vector<Form*> stack_;
     std::vector<Timer*> timers_;
     Component* pressed_ = nullptr;
-    const Component* pressAimer_ = nullptr;  // the pointer the press under way acts through
+    // Where the press under way acts, when it began on a pointer: its moves and release act there.
+    std::optional<Point> pressSpot_;
     Component* hovered_ = nullptr;
     bool dirty_ = true;
     bool listChosen_ = false;  // the last press chose a row of an open list

@@ -100,9 +100,10 @@ class Component {
     // Never under the mouse, nor are its children: a press, the wheel or the pointer on it reaches
     // what lies below as if it were not there. For a pointer drawn over the control it points at.
     bool mouseThrough = false;
-    // Such a pointer may act for what it points at: while it shows, a press, the wheel or the
-    // pointer on a pixel its pictures draw acts at this spot of its screen, the one it points at.
-    // Its see-through corners still let the mouse by.
+    // Such a pointer may act for what it points at: while this is set, a press, the wheel or the
+    // pointer on a pixel its pictures draw when shown acts at this spot of its screen, the one it
+    // points at, in the hidden half of its blink too; what hides it for good clears this. Its
+    // see-through corners still let the mouse by, and a press begun elsewhere is never aimed.
     std::optional<Point> actsAt;
     // Keeps the mouse from what lies below, in every part: a press, the wheel or the pointer on
     // one of its frames or labels reaches that, never a list or memo under it.

@@ -326,4 +326,38 @@ PictureSpot PlacePicture(int w, int h, const Rect& box, bool stretch, bool cente
     return spot;
 }
 
+bool DrawsAt(const Component& c, int x, int y) {
+    const Rect box = c.ScreenRect();
+    if (!box.Contains(x, y)) return false;
+    if (const auto* image = dynamic_cast<const Image*>(&c)) {
+        if (image->picture.empty()) return false;
+        // Asked for as the painter asks: the cache keeps one size of a picture.
+        const auto picture = image->stretch ? LoadPicture(image->picture, box.w, box.h)
+                                            : LoadPicture(image->picture);
+        if (!picture || picture->width <= 0 || picture->height <= 0) return true;
+        const PictureSpot spot = PlacePicture(picture->width, picture->height, box, image->stretch,
+                                              image->center, image->proportional);
+        const Rect& to = spot.to;
+        if (!to.Contains(x, y) || to.w <= 0 || to.h <= 0)
+            return image->stretch && image->proportional && !image->transparent;
+        if (!image->transparent) return true;
+        return !KeyedOut(*picture, spot.from.x + (x - to.x) * spot.from.w / to.w,
+                         spot.from.y + (y - to.y) * spot.from.h / to.h);
+    }
+    if (const auto* panel = dynamic_cast<const Panel*>(&c); panel && !panel->transparent)
+        return true;
+    for (const Component* part : c.Children())
+        if (part->visible && DrawsAt(*part, x, y)) return true;
+    return false;
+}
+
+std::vector<Point> DrawnPixels(const Component& c) {
+    const Rect box = c.ScreenRect();
+    std::vector<Point> out;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            if (DrawsAt(c, x, y)) out.push_back({x, y});
+    return out;
+}
+
 }  // namespace ui

@@ -46,4 +46,12 @@ struct PictureSpot {
 PictureSpot PlacePicture(int w, int h, const Rect& box, bool stretch, bool center,
                          bool proportional);
 
+// Whether the component or one of its visible parts draws the pixel (x, y) of its screen, as the
+// painter draws it: a picture where it is not see-through (a missing one draws a dark box in its
+// place), a panel that fills its ground. Whether the component itself shows at the moment does
+// not count: a pointer that blinks draws there in its shown half.
+bool DrawsAt(const Component& c, int x, int y);
+// Every pixel of its box that the component draws so.
+std::vector<Point> DrawnPixels(const Component& c);
+
 }  // namespace ui

@@ -395,8 +395,10 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
 }
 
 // The ways out: "End tutorial" answered no changes nothing and yes clears every screen with a
-// word; the turn after turn 50 clears them without one.
+// word; the turn after turn 50 clears them without one, and the glove it leaves behind no longer
+// aims a press.
 TEST_F(Tutorial, EndTutorialAsksAndTheFiftyFirstTurnEndsItSilently) {
+    test::LinkGameArt(std::filesystem::current_path());  // the glove as drawn
     GameUpcalls() = test::QuietUpcalls();
     test::StartNewGame(FactionId::Federation, "Ada Quill");
     G().TurnNumber = 1;  // past the opening story
@@ -427,19 +429,34 @@ TEST_F(Tutorial, EndTutorialAsksAndTheFiftyFirstTurnEndsItSilently) {
                 ExpectNoTutorialShowing();
             })
         .Click("TMessage1", "SpeedButton3")
+        // A tutorial that starts again from step 6, on to the goods list of step 7; then the days
+        // pass.
         .Do("TForm2",
             [](ui::Form&) {
-                // A tutorial that starts again from step 6, then the days pass.
                 TutorialStep = 6;
                 ShowCurrentTutorialStep();
+            })
+        .Click("TForm2", "SpeedButton11")
+        .Wait("TForm2", 500)  // the hand shows, placed on the list the trade box filled
+        .Do("TForm2",
+            [](ui::Form& f) {
+                EXPECT_EQ(TutorialStep, 7);
+                auto& list = dynamic_cast<ui::ListBox&>(*f.Find("ListBox1"));
+                const test::RowPixel beside =
+                    test::GloveOverRowBeside(*f.Find("TutorialHand"), list, 2);
+                ASSERT_GE(beside.row, 0);
                 G().TurnNumber = 49;
                 NextTurn();
-                EXPECT_EQ(TutorialStep, 6);  // turn 50 is still the tutorial's
+                EXPECT_EQ(TutorialStep, 7);  // turn 50 is still the tutorial's
                 EXPECT_TRUE(Form2->tutorial.TutorialPanel->visible);
                 NextTurn();
                 EXPECT_EQ(G().TurnNumber, 51);
                 EXPECT_EQ(TutorialStep, 0);
                 ExpectNoTutorialShowing();
+                // Where the glove was, a press picks the row there.
+                const ui::Rect r = list.ScreenRect();
+                ui::ClickThrough(f, list, beside.at.x - r.x, beside.at.y - r.y);
+                EXPECT_EQ(list.ItemIndex(), beside.row);
                 TravelScreenMayClose = 1;
             })
         .CloseRequest("TForm2");

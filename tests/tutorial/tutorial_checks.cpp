@@ -388,30 +388,40 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained, bool 
     }
 }
 
+RowPixel GloveOverRowBeside(const ui::Component& hand, const ui::ListBox& list, int row) {
+    const std::vector<Pixel> glove = GlovePixels(hand);
+    const ui::Rect box = list.ScreenRect();
+    for (int other : {row + 1, row - 1}) {
+        std::vector<Pixel> on;
+        const ui::Rect r = RowRect(list, other);
+        for (const Pixel& p : glove)
+            if (r.Contains(p.x, p.y) && box.Contains(p.x, p.y)) on.push_back(p);
+        if (!on.empty()) return {on[on.size() / 2], other};
+    }
+    return {};
+}
+
 namespace {
 
-// A press on the glove acts at its fingertip, wherever on the glove it lands: in a list, one on
-// the glove's part over the row beside the one it points at; elsewhere, one on its part farthest
-// from the fingertip, off the control as a rule.
+// A press on the glove acts at its fingertip, wherever on the glove it lands and whether the
+// glove shows at that moment or not: in a list, one on the glove's part over the row beside the
+// one it points at, in the hidden half of the blink; elsewhere, one on its part farthest from the
+// fingertip, off the control as a rule, while the glove shows.
 void ClickOnTheGlove(ui::Form& f, int step, ui::Component& control, int row) {
     ui::Component& hand = *f.Find("TutorialHand");
-    if (!hand.visible) dynamic_cast<ui::Timer&>(*f.Find("TutorialTimer")).OnTimer();
-    ASSERT_TRUE(hand.visible) << "step " << step;
+    const auto* list = dynamic_cast<const ui::ListBox*>(&control);
+    const bool inList = list && row >= 0;
+    // The screen's own timer turns the hand to the half of the blink the press lands in.
+    if (hand.visible == inList) dynamic_cast<ui::Timer&>(*f.Find("TutorialTimer")).OnTimer();
+    ASSERT_NE(hand.visible, inList) << "step " << step;
     const std::vector<Pixel> glove = GlovePixels(hand);
     ASSERT_FALSE(glove.empty()) << "step " << step;
     Pixel at;
-    if (const auto* list = dynamic_cast<const ui::ListBox*>(&control); list && row >= 0) {
-        std::vector<Pixel> beside;
-        const ui::Rect box = list->ScreenRect();
-        for (int other : {row + 1, row - 1}) {
-            const ui::Rect r = RowRect(*list, other);
-            for (const Pixel& p : glove)
-                if (r.Contains(p.x, p.y) && box.Contains(p.x, p.y)) beside.push_back(p);
-            if (!beside.empty()) break;
-        }
-        ASSERT_FALSE(beside.empty()) << "step " << step << ": the glove lies on no row beside "
-                                     << row << " of " << control.Name();
-        at = beside[beside.size() / 2];
+    if (inList) {
+        const RowPixel beside = GloveOverRowBeside(hand, *list, row);
+        ASSERT_GE(beside.row, 0) << "step " << step << ": the glove lies on no row beside " << row
+                                 << " of " << control.Name();
+        at = beside.at;
     } else {
         const std::vector<Pixel> tip = Fingertip(hand, glove);
         const Pixel t = tip[tip.size() / 2];
@@ -478,9 +488,23 @@ void ExpectDrawn(ui::Form& f, int step, bool withHand) {
          {std::pair{h.x + 2, h.y + 2}, std::pair{h.x + h.w - 3, h.y + 2},
           std::pair{h.x + 2, h.y + h.h - 3}, std::pair{h.x + h.w - 3, h.y + h.h - 3}})
         EXPECT_EQ(drawn.PixelAt(x, y), under.PixelAt(x, y)) << "step " << step << " at " << x;
-    int glove = 0;
+    // The painter draws the glove on the pixels the placement and the hit test take for it.
+    std::vector<bool> routine(static_cast<size_t>(h.w * h.h));
+    int onScreen = 0;
+    for (const Pixel& p : GlovePixels(hand))
+        if (h.Contains(p.x, p.y)) {
+            routine[static_cast<size_t>((p.y - h.y) * h.w + p.x - h.x)] = true;
+            ++onScreen;
+        }
+    int glove = 0, elsewhere = 0;
     for (int y = h.y; y < h.y + h.h; ++y)
-        for (int x = h.x; x < h.x + h.w; ++x) glove += drawn.PixelAt(x, y) != under.PixelAt(x, y);
+        for (int x = h.x; x < h.x + h.w; ++x)
+            if (drawn.PixelAt(x, y) != under.PixelAt(x, y)) {
+                ++glove;
+                elsewhere += !routine[static_cast<size_t>((y - h.y) * h.w + x - h.x)];
+            }
+    EXPECT_EQ(elsewhere, 0) << "step " << step;
+    EXPECT_EQ(glove, onScreen) << "step " << step;
     EXPECT_GT(glove, h.w * h.h / 8) << "step " << step;
     EXPECT_LT(glove, h.w * h.h * 3 / 4) << "step " << step;
 }

@@ -39,13 +39,22 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b);
 struct Pixel {
     int x = 0, y = 0;
 };
-// The pixels of the screen the hand's glove is drawn on, shown or not at the moment.
+// The pixels of the screen the hand's glove is drawn on, shown or not at the moment: the
+// painter's own, which the placement and the hit test ask too (ExpectDrawn holds the painter to
+// them).
 std::vector<Pixel> GlovePixels(const ui::Component& hand);
 // The glove's pixels that reach farthest the way its picture points.
 std::vector<Pixel> Fingertip(const ui::Component& hand, const std::vector<Pixel>& glove);
 // Where on its screen the glove of the hand's picture lies, cut by no edge: its drawn pixels'
 // bounding box.
 ui::Rect GloveBox(const ui::Component& hand);
+// A pixel of the hand's glove over a row of the list beside `row`, the next or else the one
+// before, and that row; row -1 when the glove lies on neither.
+struct RowPixel {
+    Pixel at;
+    int row = -1;
+};
+RowPixel GloveOverRowBeside(const ui::Component& hand, const ui::ListBox& list, int row);
 // Every pixel of the fingertip inside the rectangle.
 bool TipInside(const std::vector<Pixel>& tip, const ui::Rect& r);
 // Some of the glove on the rectangle.
@@ -66,11 +75,11 @@ void ExpectStepPlaced(int step, const std::vector<std::string>& explained = {},
 // screen, the fingertip inside the target, the glove on no other control, caption, picture or
 // row.
 void ExpectHandOn(int step, const ui::Component& target);
-// A click on the glove of the shown hand, through the hit test, as the mouse of a newcomer who
-// aims at the hand goes: in a list, on the glove's part over a row beside the one to pick;
-// elsewhere, on its part farthest from the fingertip. It acts on what the step asks for, or on
-// `control` where the hand has moved on to it. A hidden hand is shown first by its timer's tick,
-// which places it as the step does.
+// A click on the hand's glove, through the hit test, as the mouse of a newcomer who aims at the
+// hand goes: in a list, on the glove's part over a row beside the one to pick, in the hidden half
+// of its blink; elsewhere, on its part farthest from the fingertip, while it shows (a tick of its
+// timer shows it, placed as the step does). It acts on what the step asks for, or on `control`
+// where the hand has moved on to it.
 void ClickOnTheGlove(int step);
 void ClickOnTheGlove(int step, ui::Component& control);
 // The step's screen drawn to build/screens/tutorial/ (with the stack below it when there is one);

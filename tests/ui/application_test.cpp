@@ -375,21 +375,28 @@ TEST_F(ModalTest, APointerOverAControlLeavesItTheMouse) {
     p.a->ListBox1->topIndex = 0;
 }
 
-// A pointer that acts for what it points at: a press, the wheel or the pointer's rest on what
-// its picture draws acts at the spot it points at, in a list on the row there though the picture
-// reaches over the rows beside it; a release acts there too when the pointer has blinked away
-// since the press. Its see-through corners, and an open drop-down list over it, keep the mouse.
-TEST_F(ModalTest, APointerActsWhereItPoints) {
-    // 40 x 40 on a white ground with a dark glove at 8..31 x 4..35.
+// The probe's pointer: 40 x 40 on a white ground with a dark glove at 8..31 x 4..35 of it, drawn
+// from the hand's corner + 2.
+Image& DrawPointer(Form& f) {
     const std::string jpeg = test::MakeJpeg({40, 40}, [](int x, int y, uint8_t* out) {
         const bool glove = x >= 8 && x < 32 && y >= 4 && y < 36;
         out[0] = out[1] = out[2] = glove ? 40 : 255;
     });
     std::ofstream("Pointer.jpg", std::ios::binary) << jpeg;
-    Component& hand = *p.a->Find("Hand");
-    auto& picture = static_cast<Image&>(*p.a->Find("HandPicture"));
+    auto& picture = static_cast<Image&>(*f.Find("HandPicture"));
     picture.picture = "Pointer.jpg";
     picture.stretch = picture.transparent = true;
+    return picture;
+}
+
+// A pointer that acts for what it points at: a press, the wheel or the pointer's rest on what
+// its picture draws acts at the spot it points at, in a list on the row there though the picture
+// reaches over the rows beside it, and so in the hidden half of its blink; a release acts there
+// too when the pointer has blinked away since the press. Its see-through corners, and an open
+// drop-down list over it, keep the mouse.
+TEST_F(ModalTest, APointerActsWhereItPoints) {
+    Component& hand = *p.a->Find("Hand");
+    Image& picture = DrawPointer(*p.a);
     auto& list = *p.a->ListBox1;
     const std::vector<std::string> rows = list.items;
     list.items = {"r0", "r1", "r2", "r3", "r4", "r5"};
@@ -424,6 +431,10 @@ TEST_F(ModalTest, APointerActsWhereItPoints) {
                 hand.visible = false;
                 App().MouseUp(at(85, 150).first, at(85, 150).second);
                 EXPECT_EQ(list.ItemIndex(), 1);
+                // Pressed on the glove's part over row 0 while it is out of sight.
+                list.SetItemIndex(-1);
+                press(at(80, 128));
+                EXPECT_EQ(list.ItemIndex(), 1);
                 hand.visible = true;
                 // A see-through corner: the row under it.
                 press(at(64, 158));
@@ -438,6 +449,10 @@ TEST_F(ModalTest, APointerActsWhereItPoints) {
                 EXPECT_EQ(f.focused, nullptr);
                 App().MouseMove(at(80, 90).first, at(80, 90).second);
                 EXPECT_EQ(App().Hovered(), p.a->Button1);
+                hand.visible = false;  // blinked away: the rest stays on the button
+                App().MouseMove(at(81, 90).first, at(81, 90).second);
+                EXPECT_EQ(App().Hovered(), p.a->Button1);
+                hand.visible = true;
                 press(at(64, 98 - 8));
                 EXPECT_EQ(f.focused, p.a->Edit1);
                 EXPECT_EQ(opened, 1);
@@ -458,6 +473,84 @@ TEST_F(ModalTest, APointerActsWhereItPoints) {
     p.a->ShowModal();
     picture.picture.clear();
     list.items = rows;
+}
+
+// A press keeps the aim it began with: one begun on the pointer is let go at the spot it points
+// at, wherever the mouse is then, and drags there; one begun anywhere else is let go and dragged
+// where the mouse is, over the pointer or not.
+TEST_F(ModalTest, APressKeepsItsAimUntilItsRelease) {
+    Component& hand = *p.a->Find("Hand");
+    Image& picture = DrawPointer(*p.a);
+    auto& list = *p.a->ListBox1;
+    const std::vector<std::string> rows = list.items;
+    int opened = 0;
+    p.a->onOpen = [&] { ++opened; };
+    player()
+        .Do("TProbeA",
+            [&](Form& f) {
+                auto down = [&f](int x, int y) {
+                    App().MouseDown(f.OriginX() + x, f.OriginY() + y, 1);
+                };
+                auto move = [&f](int x, int y) {
+                    App().MouseMove(f.OriginX() + x, f.OriginY() + y);
+                };
+                auto up = [&f](int x, int y) { App().MouseUp(f.OriginX() + x, f.OriginY() + y); };
+                // Rows of 17 from 112; the glove at 70..93 x 126..157 over rows 0 to 2, pointing
+                // at row 1.
+                list.items = {"r0", "r1", "r2", "r3", "r4", "r5"};
+                hand.left = 60;
+                hand.top = 120;
+                hand.visible = true;
+                hand.actsAt = Point{30, 137};
+                // Pressed on the glove over row 2, let go 4 pixels right of it on row 2.
+                down(85, 150);
+                up(97, 150);
+                EXPECT_EQ(list.ItemIndex(), 1);
+                // Pressed on row 2 beside the glove, let go on the glove over row 2.
+                list.SetItemIndex(-1);
+                down(150, 150);
+                up(85, 150);
+                EXPECT_EQ(list.ItemIndex(), 2);
+                // Button1 pressed, the pointer away; let go once it shows over the button,
+                // pointing into the list.
+                hand.visible = false;
+                hand.actsAt.reset();
+                down(70, 35);
+                hand.left = 50;
+                hand.top = 0;  // its glove at 60..83 x 6..37
+                hand.visible = true;
+                hand.actsAt = Point{30, 137};
+                up(70, 35);
+                EXPECT_EQ(opened, 1);
+                EXPECT_EQ(list.ItemIndex(), 2);
+                // Thirty rows, six in sight: the bar at 204..219, its thumb of 16 at the top of
+                // the 88 between its arrows (126..141), the glove over the bar below it (195..218
+                // x 156..187). The thumb held at its middle moves 72 pixels for 24 rows: at 150,
+                // 170 and 200 the first row shown is (150 - 110 - 8 - 16) x 24 / 72 = 5, then 12,
+                // then 22, the mouse on the glove or not.
+                list.items.assign(30, "row");
+                list.topIndex = 0;
+                hand.left = 185;
+                hand.top = 150;
+                const Rect bar = list.BarRect(), thumb = list.Track().ThumbRect();
+                const int x = 20 + bar.x + thumb.w / 2, y = 110 + thumb.y + thumb.h / 2;
+                ASSERT_EQ(y, 134);
+                down(x, y);
+                std::vector<int> shown;
+                for (int to : {150, 170, 200}) {
+                    move(x, to);
+                    shown.push_back(list.topIndex);
+                }
+                up(x, 200);
+                EXPECT_EQ(shown, (std::vector<int>{5, 12, 22}));
+                hand.visible = false;
+                hand.actsAt.reset();
+            })
+        .Click("TProbeA", "Button2");
+    p.a->ShowModal();
+    picture.picture.clear();
+    list.items = rows;
+    list.topIndex = 0;
 }
 
 // An open drop-down list lies over everything else on its screen: its rows take the press, the
