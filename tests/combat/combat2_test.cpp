@@ -601,6 +601,20 @@ TEST_F(CombatRules, HullsAndActionPointsStopAt32BitsWhateverTheCatalogueHolds) {
     TutorialStep = 0;
     Own()[Ship::MinesDeployed] = 0;
     EXPECT_EQ(Enemy()[Ship::Strength], kMost);
+    // The player's shuttle at medium range, a crew of eleven officers to spare one: the attempt
+    // gives its 100.000.000 AP up to the stop at 2.147.483.647, and being out of range takes them
+    // back from there: 2.047.483.647.
+    Fit(1, {20});
+    SetupCombatScreen();
+    Own()[Ship::CrewOfficers] = 11;
+    Enemy()[Ship::SizeClass] = 3;
+    Enemy()[Ship::OrbitalTurrets] = 0;
+    Own()[Ship::ActionPointsLeft] = kNear;
+    g.CombatRange = 2;
+    Told();
+    PlayerBoard();
+    EXPECT_EQ(Told(), Lines{"You are out of range! (Close range required)."});
+    EXPECT_EQ(Own()[Ship::ActionPointsLeft], kMost - 100000000);
     // The enemy's boarding party of ten officers at close range, which fails at Random(100) of
     // 30: its AP.
     answering.backend().answerEveryScreen = true;

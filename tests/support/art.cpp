@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace corvanth::test {
@@ -31,8 +32,13 @@ fs::path GameArt() {
 }
 
 void LinkGameArt(const fs::path& dir) {
+    const fs::path art = GameArt();
+    // Without them a screen draws dark boxes, and a test of what the player sees tests those.
+    if (!fs::is_directory(art))
+        throw std::runtime_error("the asset tool's pictures are missing (" + art.string() +
+                                 "): build the target corvanth_assets before the tests");
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(GameArt(), ec))
+    for (const auto& entry : fs::directory_iterator(art, ec))
         if (!fs::exists(dir / entry.path().filename(), ec))
             fs::create_symlink(entry.path(), dir / entry.path().filename(), ec);
 }

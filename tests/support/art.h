@@ -9,7 +9,8 @@ namespace corvanth::test {
 // when the tool is not built or could not run.
 std::filesystem::path GameArt();
 
-// Links every file of GameArt() into `dir` that is not there yet.
+// Links every file of GameArt() into `dir` that is not there yet; throws, saying so, when the
+// tool has not drawn them.
 void LinkGameArt(const std::filesystem::path& dir);
 
 }  // namespace corvanth::test
