@@ -184,9 +184,15 @@ void RefreshBankForm() {
     form.Label9->caption = OfferText(offers.large);
     form.Label11->caption = "You owe: $C " + std::to_string(bank[Faction::Loan]);
     form.Label12->caption = "Payback: " + std::to_string(bank[Faction::LoanTurnsLeft]) + " turns";
+    // The half is taken while early-payback turns are left; after that the line says so rather
+    // than promise it "in 0 turns".
     form.Label13->caption =
-        "Offer: If you pay back in " + std::to_string(bank[Faction::EarlyPaybackTurns]) +
-        " turns, you only need to pay back $C " + std::to_string(bank[Faction::Loan] / 2) + ".";
+        bank[Faction::EarlyPaybackTurns] >= 1
+            ? "Offer: If you pay back in " + std::to_string(bank[Faction::EarlyPaybackTurns]) +
+                  " turns, you only need to pay back $C " +
+                  std::to_string(bank[Faction::Loan] / 2) + "."
+            : "Offer: The early payback offer has run out; paying back now costs $C " +
+                  std::to_string(bank[Faction::Loan]) + ".";
     form.Label3->caption = Quoted("Be a patriot! Invest $C " + FormatThousands(offers.bondPrice) +
                                   " and support your country. -6% to 2% a turn, no guarantees "
                                   "made!");

@@ -38,6 +38,17 @@ TEST_F(Bank, LoansByRankAndTheirPaybackAtHalfOrInFull) {
     EXPECT_EQ(Money(), 5000);
     EXPECT_EQ(Syndicate()[Faction::Loan], 25000);
     EXPECT_EQ(Syndicate()[Faction::EarlyPaybackTurns], 50);
+    // The offer line on each side of the period's end: half of 25.000 with a turn left, the whole
+    // debt once none is.
+    Syndicate()[Faction::EarlyPaybackTurns] = 1;
+    RefreshBankForm();
+    EXPECT_EQ(Form9->Label13->caption,
+              "Offer: If you pay back in 1 turns, you only need to pay back $C 12500.");
+    Syndicate()[Faction::EarlyPaybackTurns] = 0;
+    RefreshBankForm();
+    EXPECT_EQ(Form9->Label13->caption,
+              "Offer: The early payback offer has run out; paying back now costs $C 25000.");
+    Syndicate()[Faction::EarlyPaybackTurns] = 50;
     Money() = 12499;
     EXPECT_EQ(UseLoanButton(false).message, "You do not have enough money to pay back the loan!");
     EXPECT_EQ(UseLoanButton(true).message,
