@@ -194,7 +194,8 @@ TEST_F(Tutorial, ANewPlayerWalksAllThirtySevenSteps) {
     CheckStep(8, {"ListBox1", "SpinEdit1", "UpDown1"}).Type("TForm2", "SpinEdit1", "5");
     ClickTheHand(8);
     CheckStep(9, {"ListBox1", "Image23", "Panel1"}).Do("TForm2", [&](ui::Form&) {
-        // Five firearms, the row the hand pointed at, though the click landed on the next.
+        // Five firearms, the row the hand pointed at, though the click landed on the next while
+        // the hand was out of sight.
         EXPECT_EQ(G().Cargo[3], 5);
         EXPECT_EQ(G().LastPricePaid[3], 30);
         turnBought = G().TurnNumber;
