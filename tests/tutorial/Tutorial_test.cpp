@@ -460,6 +460,7 @@ TEST_F(Tutorial, EndTutorialAsksAndTheFiftyFirstTurnEndsItSilently) {
                 EXPECT_EQ(list.ItemIndex(), beside.row);
                 TravelScreenMayClose = 1;
             })
+        .Click("TForm2", "SpeedButton10")  // the trade box closed, as the next test finds it
         .CloseRequest("TForm2");
     Form2->ShowModal();
     EXPECT_EQ(player().TimesSeen("TMessage1"), 1);
