@@ -377,7 +377,7 @@ TEST_F(ModalTest, APointerOverAControlLeavesItTheMouse) {
 
 // The probe's pointer: 40 x 40 on a white ground with a dark glove at 8..31 x 4..35 of it, drawn
 // from the hand's corner + 2.
-Image& DrawPointer(Form& f) {
+void DrawPointer(Form& f) {
     const std::string jpeg = test::MakeJpeg({40, 40}, [](int x, int y, uint8_t* out) {
         const bool glove = x >= 8 && x < 32 && y >= 4 && y < 36;
         out[0] = out[1] = out[2] = glove ? 40 : 255;
@@ -386,7 +386,17 @@ Image& DrawPointer(Form& f) {
     auto& picture = static_cast<Image&>(*f.Find("HandPicture"));
     picture.picture = "Pointer.jpg";
     picture.stretch = picture.transparent = true;
-    return picture;
+}
+
+// The probe as the other tests expect it: no pointer, the list's own rows.
+void PutPointerAway(Form& f, const std::vector<std::string>& rows) {
+    Component& hand = *f.Find("Hand");
+    hand.visible = false;
+    hand.actsAt.reset();
+    static_cast<Image&>(*f.Find("HandPicture")).picture.clear();
+    auto& list = static_cast<ListBox&>(*f.Find("ListBox1"));
+    list.items = rows;
+    list.topIndex = 0;
 }
 
 // A pointer that acts for what it points at: a press, the wheel or the pointer's rest on what
@@ -396,7 +406,7 @@ Image& DrawPointer(Form& f) {
 // drop-down list over it, keep the mouse.
 TEST_F(ModalTest, APointerActsWhereItPoints) {
     Component& hand = *p.a->Find("Hand");
-    Image& picture = DrawPointer(*p.a);
+    DrawPointer(*p.a);
     auto& list = *p.a->ListBox1;
     const std::vector<std::string> rows = list.items;
     list.items = {"r0", "r1", "r2", "r3", "r4", "r5"};
@@ -466,13 +476,10 @@ TEST_F(ModalTest, APointerActsWhereItPoints) {
                 press(at(310, 130));  // row (130 - 86) / 17 = 2
                 EXPECT_EQ(combo->ItemIndex(), 2);
                 EXPECT_EQ(opened, 1);
-                hand.visible = false;
-                hand.actsAt.reset();
             })
         .Click("TProbeA", "Button2");
     p.a->ShowModal();
-    picture.picture.clear();
-    list.items = rows;
+    PutPointerAway(*p.a, rows);
 }
 
 // A press keeps the aim it began with: one begun on the pointer is let go at the spot it points
@@ -480,7 +487,7 @@ TEST_F(ModalTest, APointerActsWhereItPoints) {
 // where the mouse is, over the pointer or not.
 TEST_F(ModalTest, APressKeepsItsAimUntilItsRelease) {
     Component& hand = *p.a->Find("Hand");
-    Image& picture = DrawPointer(*p.a);
+    DrawPointer(*p.a);
     auto& list = *p.a->ListBox1;
     const std::vector<std::string> rows = list.items;
     int opened = 0;
@@ -543,14 +550,10 @@ TEST_F(ModalTest, APressKeepsItsAimUntilItsRelease) {
                 }
                 up(x, 200);
                 EXPECT_EQ(shown, (std::vector<int>{5, 12, 22}));
-                hand.visible = false;
-                hand.actsAt.reset();
             })
         .Click("TProbeA", "Button2");
     p.a->ShowModal();
-    picture.picture.clear();
-    list.items = rows;
-    list.topIndex = 0;
+    PutPointerAway(*p.a, rows);
 }
 
 // An open drop-down list lies over everything else on its screen: its rows take the press, the
